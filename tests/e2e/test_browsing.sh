@@ -19,8 +19,7 @@ press_at $((664 + 36)) $((120 + 68))
 wait_for_line "$PROXY_LOG" "$site/p/f?t=13&i=1374781&u=1130062874" 30 || fail "图片框1 press not navigated"
 
 # a double click on 图片框2 navigates once
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-xdotool mousemove --sync $((X + 744 + 36)) $((Y + 120 + 68)) click --repeat 2 --delay 60 1
+press_at $((744 + 36)) $((120 + 68)) 1 2
 wait_for_line "$PROXY_LOG" "$site/p/f?t=13&i=1374780&u=1130062874" 30 || fail "图片框2 double click not navigated"
 sleep 2  # time for a second navigation, which must not come
 count=$(grep -cxF "$site/p/f?t=13&i=1374780&u=1130062874" "$PROXY_LOG")

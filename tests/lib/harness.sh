@@ -91,7 +91,7 @@ _region_differs() {
 }
 
 # capture_when_drawn WINDOW FILE GEOMETRY SECONDS: saves WINDOW into FILE once
-# GEOMETRY (WxH+X+Y in the window) holds a picture, not one flat colour, and
+# GEOMETRY (WxH+X+Y of the client area) holds a picture, not one flat colour, and
 # two captures in a row agree on it: the first paint is over
 capture_when_drawn() {
   local last=""  # the previous look's, which _drawn_and_still keeps here
@@ -101,7 +101,7 @@ _drawn_and_still() {
   local now
   import -window "$1" "$2" 2>/dev/null || return 1
   # the region's pixel hash and its spread of values (0 for one flat colour)
-  now=$(convert "$2" -crop "$3" +repage -format '%# %[fx:standard_deviation]' info:) || return 1
+  now=$(convert "$2" -crop "$(in_window "$3")" +repage -format '%# %[fx:standard_deviation]' info:) || return 1
   [ "$now" = "$last" ] && awk -v s="${now#* }" 'BEGIN { exit !(s > 0.01) }' && return 0
   last=$now
   return 1
@@ -146,16 +146,32 @@ window_titled() {
   return 0
 }
 
-# press_at X Y [BUTTON]: a real X click at a point of WINDOW's client area
+# Points and regions the scripts name are in the window's client area. On
+# Linux the main window's X window is that area (the window manager frames
+# it); under Wine it also holds the frame and caption Wine draws itself, whose
+# size is Wine's default metrics for a captioned window without a sizing
+# border: a fixed frame of 3 and a caption of 19. prepare_run sets these.
+CLIENT_X=0 CLIENT_Y=0
+
+# press_at X Y [BUTTON [CLICKS]]: a real X click (CLICKS in a row, a double
+# click for 2) at a point of WINDOW's client area
 press_at() {
-  local x=$1 y=$2 button=${3:-1}
+  local x=$1 y=$2 button=${3:-1} clicks=${4:-1}
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  xdotool mousemove --sync $((X + x)) $((Y + y)) click "$button"
+  xdotool mousemove --sync $((X + CLIENT_X + x)) $((Y + CLIENT_Y + y)) \
+    click --repeat "$clicks" --delay 60 "$button"
 }
 
-# region_signature WINDOW GEOMETRY: a hash of the pixels in GEOMETRY (WxH+X+Y)
+# in_window GEOMETRY: the client-area region WxH+X+Y as a region of the X window
+in_window() {
+  local size=${1%%+*} at=${1#*+}
+  echo "$size+$((${at%%+*} + CLIENT_X))+$((${at#*+} + CLIENT_Y))"
+}
+
+# region_signature WINDOW GEOMETRY: a hash of the pixels in GEOMETRY (WxH+X+Y
+# of the client area)
 region_signature() {
-  import -window "$1" png:- 2>/dev/null | convert png:- -crop "$2" +repage -format '%#' info:
+  import -window "$1" png:- 2>/dev/null | convert png:- -crop "$(in_window "$2")" +repage -format '%#' info:
 }
 
 # close_with_escape WINDOW PID [SECONDS]: Esc to the focused window, then wait_for_end
@@ -269,6 +285,7 @@ prepare_run() {
   WINDOWS_EDITION=0
   if [ "${BUILT_PROGRAM%.exe}" != "$BUILT_PROGRAM" ]; then
     WINDOWS_EDITION=1
+    CLIENT_X=3 CLIENT_Y=$((3 + 19))
     SKIN_FILE=${DORVANE_WINE_SKIN_FILE:?the Windows edition needs DORVANE_WINE_SKIN_FILE}
     rm -f "$SKIN_FILE"
   fi
