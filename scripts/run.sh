@@ -14,7 +14,7 @@ fi
 
 source tests/lib/harness.sh
 start_xvfb
-trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+trap stop_xvfb EXIT
 "$program" &
 pid=$!
 window=$(wait_for_window "$pid" 60) || { echo "run: the window did not show" >&2; kill "$pid"; exit 1; }

@@ -19,7 +19,7 @@ chmod 755 "$WORK"  # the test user walks through it
 APP_PID=
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_xvfb
   chmod -R u+w "$WORK" 2>/dev/null || true
   # the web engine's helpers may still be writing their cache for a moment
   [ -n "${KEEP_WORK:-}" ] || wait_until 10 rm -rf "$WORK" 2>/dev/null || rm -rf "$WORK"

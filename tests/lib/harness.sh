@@ -14,11 +14,11 @@
 #   waits       wait_until, wait_for_window, wait_for_end, wait_for_exit,
 #               wait_for_line, wait_for_tray_icons, wait_for_region_change,
 #               capture_when_drawn
-#   display     start_xvfb, main_window, visible_windows, window_titled,
-#               press_at, region_signature, close_with_escape,
-#               expect_clean_close
+#   display     start_xvfb, stop_xvfb, main_window, visible_windows,
+#               window_titled, press_at, in_window, region_signature,
+#               close_with_escape, expect_clean_close
 #   helpers     start_proxy, start_tray_host, tray_panel, tray_icon_ids,
-#               tray_icon_count, register_tencent_handler
+#               tray_icon_count, tray_tip_windows, register_tencent_handler
 #   a run       prepare_run, launch_program, start_program, fail, cleanup
 #   leftovers   mark_our_processes, tagged_pids, our_processes, none_of_ours,
 #               autolaunched_bus, locks_on, check_whole
@@ -109,23 +109,42 @@ _drawn_and_still() {
 
 # ---- the display
 
-# start_xvfb: starts Xvfb ($XVFB_SCREEN, 1280x800x24) on a free display number
-# and exports DISPLAY; cleanup stops it (or the caller, kill $XVFB_PID)
+# start_xvfb: starts Xvfb ($XVFB_SCREEN, 1280x800x24) on a free display
+# number and exports DISPLAY; cleanup stops it (or the caller, stop_xvfb).
+# Scripts run side by side: a number free when looked at may be taken by
+# another script's Xvfb a moment later, which then answers on it while ours
+# gives up. So the display counts as ours only once it answers, its lock file
+# names our Xvfb and our Xvfb still runs; otherwise the next number is tried.
 start_xvfb() {
   local n
-  for n in $(seq 90 140); do
+  for n in $(seq 90 160); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
-    wait_until 30 _display_answers && return 0
-    echo "Xvfb did not answer on :$n" >&2
-    return 1
+    if wait_until 30 _display_answers_or_xvfb_ended && _display_is_ours "$n"; then
+      return 0
+    fi
+    stop_xvfb
   done
   echo "no free display" >&2
   return 1
 }
-_display_answers() { xdpyinfo >/dev/null 2>&1; }
+_display_answers_or_xvfb_ended() { xdpyinfo >/dev/null 2>&1 || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+_display_is_ours() {
+  kill -0 "$XVFB_PID" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+    xdpyinfo >/dev/null 2>&1
+}
+
+# stop_xvfb: stops the Xvfb of start_xvfb and waits for its end: an Xvfb still
+# tearing down unlinks its socket, which by then may be the next one's on the
+# same number
+stop_xvfb() {
+  [ -n "${XVFB_PID:-}" ] || return 0
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+}
 
 # main_window PID: the X id of PID's visible main window, if it shows
 main_window() {
@@ -217,12 +236,25 @@ tray_panel() {
   xwininfo -root -children 2>/dev/null | awk '/"panel": \("panel" "trayer"\)/ { print $1; exit }'
 }
 
-# tray_icon_ids: the X ids of the program's icons docked in the tray host now
+# tray_icon_ids: the X ids of the program's icons docked in the tray host
+# now. Under Wine the icons are windows of Wine's explorer.exe, which docks
+# every Windows program's icon; the test prefix runs no other program that has one.
 tray_icon_ids() {
-  local panel
+  local panel class='"dorvane" "dorvane"'
   panel=$(tray_panel)
   [ -n "$panel" ] || fail "the tray host is gone"
-  { xwininfo -id "$panel" -tree 2>/dev/null || true; } | awk '/\("dorvane" "dorvane"\)/ { print $1 }'
+  [ "${WINDOWS_EDITION:-0}" = 1 ] && class='"explorer.exe" "explorer.exe"'
+  { xwininfo -id "$panel" -tree 2>/dev/null || true; } | awk -v class="($class)" 'index($0, class) { print $1 }'
+}
+
+# tray_tip_windows PID: the visible windows among which a tip on PID's tray
+# icon appears: PID's own, or under Wine those of the explorer.exe that docks it
+tray_tip_windows() {
+  if [ "${WINDOWS_EDITION:-0}" = 1 ]; then
+    xdotool search --onlyvisible --classname explorer.exe 2>/dev/null || true
+  else
+    visible_windows "$1"
+  fi
 }
 
 tray_icon_count() {
@@ -301,7 +333,7 @@ prepare_run() {
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_xvfb
   [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 

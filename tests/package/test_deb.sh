@@ -21,7 +21,7 @@ APP_PID=
 INSTALLED=
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_xvfb
   [ -n "$INSTALLED" ] && apt-get purge -y -qq dorvane >/dev/null 2>&1 || true
   # the web engine's helpers may still be writing their cache for a moment
   [ -n "${KEEP_WORK:-}" ] || wait_until 10 rm -rf "$WORK" 2>/dev/null || rm -rf "$WORK"
