@@ -34,18 +34,24 @@ mkdir "$LIBRARY_FILE"
 expect_fatal_stop
 rmdir "$LIBRARY_FILE"
 
-# 2. a library without the export, held by another process so it stays as it is
-# (this machine's library and lock: the Windows edition's loader tests hold a
-# Windows one)
+# 2. a library without the export, which the program cannot overwrite, so it
+# stays as it is: held the way a running copy holds the library it loaded (a
+# shared lock here); under Wine, which takes no such lock, a stand-in library
+# of the Windows tests that cannot be written (read-only, and for root, whom
+# Wine lets write a read-only file, immutable)
 if [ "$WINDOWS_EDITION" = 1 ]; then
-  echo "fatal skin library: ok (no library)"
-  exit 0
+  cp "${DORVANE_LIBRARY_WITHOUT_EXPORT:?the Windows edition needs DORVANE_LIBRARY_WITHOUT_EXPORT}" "$LIBRARY_FILE"
+  chmod a-w "$LIBRARY_FILE"
+  if [ "$(id -u)" = 0 ]; then
+    chattr +i "$LIBRARY_FILE" || fail "cannot make $LIBRARY_FILE immutable"
+    trap 'chattr -i "$LIBRARY_FILE"; cleanup' EXIT
+  fi
+else
+  cp "$(ldconfig -p | awk '/libz\.so\.1 .*x86-64/ {print $NF; exit}')" "$LIBRARY_FILE"
+  exec 9<"$LIBRARY_FILE"
+  flock --shared 9
 fi
-cp "$(ldconfig -p | awk '/libz\.so\.1 .*x86-64/ {print $NF; exit}')" "$LIBRARY_FILE"
 before=$(sha256sum <"$LIBRARY_FILE")
-exec 9<"$LIBRARY_FILE"
-flock --shared 9  # as a running copy holds the library it has loaded
 expect_fatal_stop
-exec 9<&-
-[ "$(sha256sum <"$LIBRARY_FILE")" = "$before" ] || fail "a held library was overwritten"
+[ "$(sha256sum <"$LIBRARY_FILE")" = "$before" ] || fail "a library the program could not replace was overwritten"
 echo "fatal skin library: ok"

@@ -15,8 +15,8 @@ wait_for_tray_icons 1 10 || fail "no tray icon while the window shows"
 
 # hovering the icon opens a tip window of ours
 icon=$(tray_icon_ids | head -n 1)
-before=$(visible_windows "$first" | wc -l)
-more_windows() { [ "$(visible_windows "$first" | wc -l)" -gt "$before" ]; }
+before=$(tray_tip_windows "$first" | wc -l)
+more_windows() { [ "$(tray_tip_windows "$first" | wc -l)" -gt "$before" ]; }
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove --sync $((X + 8)) $((Y + 8))
 wait_until 10 more_windows || fail "no tip on hover"
@@ -36,9 +36,14 @@ second_window=$WINDOW
 grep -q SkinH_EL.dll "/proc/$second/maps" || fail "the second copy did not load the library"
 wait_for_tray_icons 2 10 || fail "expected two tray icons, saw $(tray_icon_count)"
 
+# The two windows lie on one another, the second on top. A click where no
+# control takes it (between the type buttons) makes the top one the active
+# window, which under Wine an X focus change alone does not.
 for pair in "$second:$second_window" "$first:$first_window"; do
   APP_PID=${pair%%:*}
-  xdotool windowfocus --sync "${pair##*:}"
+  WINDOW=${pair##*:}
+  xdotool windowfocus --sync "$WINDOW"
+  press_at $((656 + 104 + 4)) 56
   xdotool key Escape
   wait_for_exit 30
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
