@@ -33,7 +33,7 @@ frozen=()  # files made immutable for a run as root; cleanup thaws them
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  ((${#frozen[@]})) && chattr -i "${frozen[@]}" 2>/dev/null || true
+  if ((${#frozen[@]})); then chattr -i "${frozen[@]}" 2>/dev/null || true; fi
   [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
@@ -158,23 +158,32 @@ expect_clean_close "$WINDOW" "$APP_PID" "$WORK/run1.out"
 cmp -s "$installed_library" "$library" || fail "the library the program wrote differs from the built one"
 
 # -- a run where it may not write into its folder. Root passes by the
-# permission bits, so as root the folder and the library are also made
-# immutable, which no user can write through.
+# permission bits (so does Wine run as root: it rewrites a read-only file),
+# so as root the folder and the library are also made immutable, which no
+# user can write through. Where the file system cannot do that, this run is
+# skipped and the test reports itself skipped at the end.
+skipped=
 touch -d '2001-01-01 00:00' "$installed_library"
 before=$(stat -c '%i %Y %s' "$installed_library")
 chmod a-w "$folder" "$folder"/*
 if [ "$(id -u)" = 0 ]; then
-  chattr +i "$folder" "$installed_library" || fail "cannot make the folder immutable (chattr +i)"
-  frozen=("$folder" "$installed_library")
+  if chattr +i "$folder" "$installed_library"; then
+    frozen=("$folder" "$installed_library")
+  else
+    skipped="the run without write access: root, and chattr +i fails on $(stat -f -c %T "$folder")"
+  fi
 fi
-: 2>/dev/null >>"$installed_library" && fail "the library can still be written: the run would not show what it must"
-run_installed "$WORK/run2.out"
-[ "$(mapped_library)" = "$installed_library" ] || fail "the engine mapped from '$(mapped_library)', not the installed library"
-echo "read-only run: engine loaded from ${installed_library#"$WINEPREFIX/"}"
-expect_clean_close "$WINDOW" "$APP_PID" "$WORK/run2.out"
-[ "$(stat -c '%i %Y %s' "$installed_library")" = "$before" ] || fail "the installed library changed during the run"
-cmp -s "$installed_library" "$library" || fail "the installed library differs after the run"
-((${#frozen[@]})) && chattr -i "${frozen[@]}"
+if [ -z "$skipped" ]; then
+  : 2>/dev/null >>"$installed_library" && fail "the library can still be written: the run would not show what it must"
+  run_installed "$WORK/run2.out"
+  [ "$(mapped_library)" = "$installed_library" ] ||
+    fail "the engine mapped from '$(mapped_library)', not the installed library"
+  echo "read-only run: engine loaded from ${installed_library#"$WINEPREFIX/"}"
+  expect_clean_close "$WINDOW" "$APP_PID" "$WORK/run2.out"
+  [ "$(stat -c '%i %Y %s' "$installed_library")" = "$before" ] || fail "the installed library changed during the run"
+  cmp -s "$installed_library" "$library" || fail "the installed library differs after the run"
+fi
+if ((${#frozen[@]})); then chattr -i "${frozen[@]}"; fi
 frozen=()
 chmod u+w "$folder" "$folder"/*
 
@@ -188,4 +197,8 @@ echo "silent uninstall: $(seconds_since "$started")"
 [ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
 read_entry && fail "the uninstall entry is left behind"
+if [ -n "$skipped" ]; then
+  echo "SKIPPED $skipped"
+  exit 77
+fi
 echo "installer: ok"
