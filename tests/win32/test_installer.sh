@@ -40,11 +40,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-seconds_since() { echo $(((${EPOCHREALTIME//[!0-9]/} - $1) / 1000)) ms; }
+# elapsed START: the time since START (microseconds, as EPOCHREALTIME gives it)
+elapsed() { echo $(((${EPOCHREALTIME//[!0-9]/} - $1) / 1000)) ms; }
 
 started=${EPOCHREALTIME//[!0-9]/}
 dorvane_wine_prefix "$WORK/prefix" "$arch" || fail "could not make the prefix"
-echo "fresh prefix: $(seconds_since "$started")"
+echo "fresh prefix: $(elapsed "$started")"
 # Wine would mirror the shortcut into this machine's desktop menus; the
 # program's start page goes to a dead proxy instead of the network
 export WINEDLLOVERRIDES=winemenubuilder.exe=d http_proxy=http://127.0.0.1:9
@@ -66,7 +67,7 @@ read_entry() {
 # -- silent install
 started=${EPOCHREALTIME//[!0-9]/}
 dorvane_wine "$setup" /S || fail "the silent install ended with status $?"
-echo "silent install: $(seconds_since "$started")"
+echo "silent install: $(elapsed "$started")"
 
 read_entry || fail "no uninstall entry under $uninstall_key"
 echo "--- the uninstall entry:"
@@ -151,7 +152,7 @@ touch -d '2001-01-01 00:00' "$installed_library"
 before=$(stat -c %Y "$installed_library")
 started=${EPOCHREALTIME//[!0-9]/}
 run_installed "$WORK/run1.out"
-echo "installed program's window: $(seconds_since "$started")"
+echo "installed program's window: $(elapsed "$started")"
 [ "$(mapped_library)" = "$installed_library" ] || fail "the engine mapped from '$(mapped_library)'"
 expect_clean_close "$WINDOW" "$APP_PID" "$WORK/run1.out"
 [ "$(stat -c %Y "$installed_library")" != "$before" ] || fail "the program did not write its library at start"
@@ -193,7 +194,7 @@ started=${EPOCHREALTIME//[!0-9]/}
 dorvane_wine "$folder/uninst.exe" /S || fail "the silent uninstall ended with status $?"
 wait_until 120 test ! -e "$folder/uninst.exe" || fail "the uninstaller did not remove itself"
 /usr/lib/wine/wineserver -w
-echo "silent uninstall: $(seconds_since "$started")"
+echo "silent uninstall: $(elapsed "$started")"
 [ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
 read_entry && fail "the uninstall entry is left behind"
