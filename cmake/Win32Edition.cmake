@@ -10,6 +10,8 @@
 #   dorvane_win32_lzma_full (tests and tools)        cmake/Win32ThirdParty.cmake
 #   GTest::gtest, GTest::gtest_main, GTest::gmock    from /usr/src/googletest
 #   DORVANE_GBK_FLAGS                                texts as GBK bytes
+#   DORVANE_ICON                                     the program's icon file
+#   DORVANE_SETUP, DORVANE_PORTABLE_ZIP              what packaging/win32 makes
 #   DORVANE_WINE_PREFIX, DORVANE_WINE_ARCH           the tests' Wine prefix (win32
 #                                                    or win64, by pointer size)
 #   DORVANE_WINE_RUNS                                whether this host can run
@@ -94,8 +96,11 @@ endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/skin/win32/CMakeLists.txt)
   add_subdirectory(skin/win32)
 endif()
-# the plain logic, the carried files and the program with its Win32 adapters
+# the plain logic, the carried files and the program with its Win32 adapters;
+# then its installer and portable zip
+set(DORVANE_ICON ${PROJECT_SOURCE_DIR}/assets/dorvane.ico)
 add_subdirectory(src)
+add_subdirectory(packaging/win32)
 
 if(DORVANE_BUILD_TESTS)
   enable_testing()
