@@ -3,7 +3,7 @@
 # HKLM and Program Files, which the build's shared prefix must not keep):
 # a silent install puts the program and its engine library in a folder of
 # their own with a Start-menu shortcut and an entry in the list of installed
-# programs; the installed program starts, rewriting its library, and closes on
+# programs, and the skin file in the system's drivers folder; the installed program starts, rewriting its library, and closes on
 # Esc with status 0; run again where it may not write into its folder, it
 # still starts on the installed library, which stays as it was; a silent
 # uninstall leaves none of it behind.
@@ -114,6 +114,9 @@ bytes=$(cat "$folder"/* | wc -c)
 ((kib * 1024 > bytes - 3 * 1024 && kib * 1024 < bytes + 3 * 1024)) ||
   fail "EstimatedSize $kib KiB for $bytes bytes of files"
 echo "installed into $location: $listing($bytes bytes; EstimatedSize $kib KiB)"
+# the skin file where the program reads it, for users who may not write there
+skin_file=$WINEPREFIX/drive_c/windows/system32/drivers/kiss.she
+cmp -s "$skin_file" "$REPO_DIR/assets/kiss.she" || fail "no skin file as carried at ${skin_file#"$WINEPREFIX/"}"
 
 # -- the Start-menu shortcut: one, to the installed program, with its icon
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
@@ -197,6 +200,7 @@ wait_until 120 test ! -e "$folder/uninst.exe" || fail "the uninstaller did not r
 echo "silent uninstall: $(elapsed "$started")"
 [ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
+[ ! -e "$skin_file" ] || fail "the skin file is left behind"
 read_entry && fail "the uninstall entry is left behind"
 if [ -n "$skipped" ]; then
   echo "SKIPPED $skipped"
