@@ -96,6 +96,10 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/skin/win32/CMakeLists.txt)
 endif()
 # the plain logic, the carried files and the program with its Win32 adapters
 add_subdirectory(src)
+# bench/startup's yardstick for this edition (bench/ builds nothing else here)
+if(DORVANE_BUILD_BENCH)
+  add_subdirectory(bench)
+endif()
 
 if(DORVANE_BUILD_TESTS)
   enable_testing()
