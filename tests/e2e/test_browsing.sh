@@ -2,7 +2,8 @@
 # Real X input against the real web engine, all requests seen by a local proxy:
 # the home page at start, a visible thumbnail's try-on page on a press, one
 # navigation for a double click, the contact link handed to the scheme handler,
-# and a panel switch making another panel's boxes the ones that take presses.
+# a panel switch making another panel's boxes the ones that take presses, and
+# Esc closing the window from inside a page.
 set -euo pipefail
 source "$(dirname "$0")/../lib/harness.sh"
 prepare_run "$@"
@@ -45,6 +46,10 @@ press_at $((664 + 36)) $((264 + 68))
 wait_for_line "$PROXY_LOG" "$site/p/f?t=13&i=1122547&u=2046183357" 30 || fail "图片框41 press not navigated"
 grep -qF "i=1374782" "$PROXY_LOG" && fail "the hidden 图片框5 took the press"
 
+# Esc from inside the focused main pane (超文本浏览框1, 632 x 600 at 16,16)
+# still closes the window: the page never keeps it
+press_at $((16 + 316)) $((16 + 300))
+sleep 1  # time for the focus to reach the page
 xdotool key Escape
 wait_for_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
