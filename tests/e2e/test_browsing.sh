@@ -53,4 +53,9 @@ sleep 1  # time for the focus to reach the page
 xdotool key Escape
 wait_for_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+# what the run asked for, kept in the test's log
+echo "--- requests the proxy saw:"
+cat "$PROXY_LOG"
+echo "--- links the tencent handler was given:"
+cat "$HANDLER_LOG"
 echo "browsing: ok"
