@@ -48,9 +48,9 @@ Image ImageOf(HMODULE module) {
 
 bool StillMapped(const Image& image) {
     HMODULE module;
-    return GetModuleHandleExA(
-               GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-               reinterpret_cast<LPCSTR>(image.base), &module) != FALSE;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCSTR>(image.base), &module) != FALSE;
 }
 
 LONG_PTR ProcOf(HWND window) {
