@@ -110,6 +110,7 @@ void PumpFor(DWORD milliseconds) {
 
 // What went wrong, for the test or the child's exit status.
 std::vector<std::string> problems;
+int librariesFreed = 0;
 
 void Problem(std::string what) {
     std::printf("%s\n", what.c_str());
@@ -145,6 +146,7 @@ class TestProcess : public Win32Process {
     std::string ExecutablePath() override { return executable_; }
     [[noreturn]] void ExitProcess(int code) override {
         if (code != -1) Problem("the fatal stop ended with " + std::to_string(code));
+        if (librariesFreed != 1) Problem(std::to_string(librariesFreed) + " libraries freed");
         PaintEverything();  // after OLE's shutdown too
         ::ExitProcess(problems.empty() ? 0 : 1);
     }
@@ -172,15 +174,13 @@ class WatchingLoader : public Win32LibraryLoader {
             }
         }
         Win32LibraryLoader::Unload(library);
-        ++unloaded;
+        ++librariesFreed;
         std::printf("freed while these windows were left:%s\n", windowsLeft.c_str());
         if (StillMapped(image)) Problem("the library stayed loaded");
         const std::vector<std::string> left = PointingInto(image);
         for (const std::string& name : left) Problem("a " + name + " window runs the freed code");
         if (left.empty()) PaintEverything();
     }
-
-    int unloaded = 0;
 
   private:
     std::map<LibraryHandle, Image> images_;
@@ -243,7 +243,7 @@ TEST(SkinUnload, EscAndTheEndCleanUpLeaveNothingRunningTheFreedLibrary) {
     }
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(skinnedWhenShown) << "the main window did not wear the skin";
-    EXPECT_EQ(libraries.unloaded, 1);
+    EXPECT_EQ(librariesFreed, 1);
     PaintEverything();  // after OLE's shutdown too
     EXPECT_EQ(problems, std::vector<std::string>{});
     RemoveFolder(folder);
@@ -280,6 +280,7 @@ int RunFatalStop(const std::string& folder) {
     WatchingLoader libraries;
     Application program({process, files, window, libraries}, TheCarriedFiles());
     atShow = [&program](HWND) {
+        if (!skinnedWhenShown) Problem("the main window did not wear the skin");
         SetTimer(nullptr, 0, 500, DismissErrorBox);
         program.RuntimeError("test stop");
     };
