@@ -239,9 +239,9 @@ tray_icon_count() {
 
 # register_tencent_handler: a handler for tencent: links that writes each
 # link it is given to $HANDLER_LOG. The Windows edition's is a URL protocol
-# in the prefix's registry whose command is the BrowserPane tests' program
-# in its handler role (DORVANE_WINE_URL_HANDLER names it); cleanup takes the
-# protocol out again.
+# in the prefix's registry whose command is a windowless Windows program,
+# `"PROGRAM" --url-handler LOG "%1"` (DORVANE_WINE_URL_HANDLER names it);
+# cleanup takes the protocol out again.
 register_tencent_handler() {
   if [ "$WINDOWS_EDITION" = 1 ]; then
     _register_tencent_protocol
