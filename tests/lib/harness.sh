@@ -215,12 +215,20 @@ expect_clean_close() {
 # start_proxy [LIFETIME]: the logging proxy on a free port of 127.0.0.1,
 # writing every request to $PROXY_LOG and ending by itself after LIFETIME
 # seconds (170); the web engine of every program started later goes through it
+# (Wine's wininet takes http_proxy from the environment, and a no_proxy of
+# the caller's must not let a request past it)
 start_proxy() {
   python3 "$HARNESS_DIR/logging_proxy.py" --log "$PROXY_LOG" --port-file "$WORK/port" \
     --lifetime "${1:-170}" &
   PIDS+=($!)
   wait_until 30 test -s "$WORK/port" || fail "the proxy did not start"
-  export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=http://127.0.0.1:$(cat "$WORK/port") --proxy-bypass-list=<-loopback>"
+  local proxy=http://127.0.0.1:$(cat "$WORK/port")
+  if [ "$WINDOWS_EDITION" = 1 ]; then
+    unset no_proxy NO_PROXY https_proxy HTTPS_PROXY
+    export http_proxy=$proxy
+  else
+    export QTWEBENGINE_CHROMIUM_FLAGS="--proxy-server=$proxy --proxy-bypass-list=<-loopback>"
+  fi
 }
 
 # start_tray_host: an XEmbed notification area (trayer), as wide as its icons
@@ -262,8 +270,15 @@ tray_icon_count() {
 }
 
 # register_tencent_handler: a handler for tencent: links that writes each
-# link it is given to $HANDLER_LOG
+# link it is given to $HANDLER_LOG. The Windows edition's is a URL protocol
+# in the prefix's registry whose command is a windowless Windows program,
+# `"PROGRAM" --url-handler LOG "%1"` (DORVANE_WINE_URL_HANDLER names it);
+# cleanup takes the protocol out again.
 register_tencent_handler() {
+  if [ "$WINDOWS_EDITION" = 1 ]; then
+    _register_tencent_protocol
+    return
+  fi
   mkdir -p "$XDG_DATA_HOME/applications"
   cat >"$WORK/handler.sh" <<HANDLER
 #!/bin/sh
@@ -279,6 +294,40 @@ MimeType=x-scheme-handler/tencent;
 NoDisplay=true
 DESKTOP
   printf '[Default Applications]\nx-scheme-handler/tencent=tencent-test.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+_register_tencent_protocol() {
+  local handler=${DORVANE_WINE_URL_HANDLER:?the Windows edition needs DORVANE_WINE_URL_HANDLER}
+  local command
+  command="\"$(windows_path "$handler")\" --url-handler \"$(windows_path "$HANDLER_LOG")\" \"%1\""
+  # a .reg string escapes its backslashes and quotes
+  command=${command//\\/\\\\}
+  command=${command//\"/\\\"}
+  _import_registry "$WORK/tencent.reg" \
+    '[HKEY_CLASSES_ROOT\tencent]' '@="URL:tencent"' '"URL Protocol"=""' '' \
+    '[HKEY_CLASSES_ROOT\tencent\shell\open\command]' "@=\"$command\"" ||
+    fail "the tencent protocol could not be registered"
+  TENCENT_PROTOCOL=1
+}
+
+_unregister_tencent_protocol() {
+  _import_registry "$WORK/untencent.reg" '[-HKEY_CLASSES_ROOT\tencent]' || true
+  TENCENT_PROTOCOL=
+}
+
+# _import_registry FILE LINE...: the lines as a .reg file, imported into the
+# prefix by regedit through the program's launcher
+_import_registry() {
+  local file=$1
+  shift
+  printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' "$@" >"$file"
+  "${PROGRAM_LAUNCHER[@]}" regedit /S "$(windows_path "$file")" >/dev/null 2>&1
+}
+
+# windows_path PATH: the same file as Wine's Z: drive names it
+windows_path() {
+  local path=${1//\//\\}
+  echo "Z:$path"
 }
 
 # ---- a run of the program
@@ -307,7 +356,8 @@ prepare_run() {
   export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
   PROGRAM=$RUN_DIR/$(basename "$BUILT_PROGRAM")
   cp "$BUILT_PROGRAM" "$PROGRAM"
-  PROGRAM_COMMAND=("${@:1:$#-1}" "$PROGRAM")
+  PROGRAM_LAUNCHER=("${@:1:$#-1}")
+  PROGRAM_COMMAND=("${PROGRAM_LAUNCHER[@]}" "$PROGRAM")
   LIBRARY_FILE=$RUN_DIR/SkinH_EL.dll
   SKIN_FILE=$XDG_DATA_HOME/dorvane/drive_c/WINDOWS/system32/drivers/kiss.she
   CARRIED_LIBRARY=${DORVANE_BUILT_SKIN_LIBRARY:-$(dirname "$BUILT_PROGRAM")/../skin/SkinH_EL.dll}
@@ -333,6 +383,7 @@ prepare_run() {
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "${TENCENT_PROTOCOL:-}" ] && _unregister_tencent_protocol
   stop_xvfb
   [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }

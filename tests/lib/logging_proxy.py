@@ -4,11 +4,16 @@
 The web engine is pointed at it, so every request the program's browser makes
 is written to the log, one absolute URL a line, and answered with a small page
 without any outside host being reached. Stops by itself after --lifetime seconds.
+Wine's wininet names the default port (http://show.qq.com:80/), Chromium does
+not: the log leaves it out, so both editions' requests read the same.
 """
 import argparse
 import http.server
+import re
 import socketserver
 import threading
+
+DEFAULT_PORT = re.compile(r"^(http://[^/:?#]+):80(?=[/?#]|$)", re.IGNORECASE)
 
 PAGE = """<!doctype html><html><head><meta charset="utf-8"><title>QQ Show</title></head>
 <body style="font-family:sans-serif;background:#fff4fa;margin:0">
@@ -29,7 +34,7 @@ def main():
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
             with lock, open(args.log, "a", encoding="utf-8") as log:
-                log.write(self.path + "\n")
+                log.write(DEFAULT_PORT.sub(r"\1", self.path) + "\n")
             body = PAGE.format(url=self.path).encode("utf-8")
             self.send_response(200)
             self.send_header("Content-Type", "text/html; charset=utf-8")
