@@ -8,6 +8,7 @@
 #include "platform/qt/qt_browser_pane.h"
 #include "platform/qt/qt_process.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/start_warm_up.h"
 
 int main(int, char** argv) {
     dorvane::PrepareWebEngineBeforeApplication();
@@ -18,6 +19,8 @@ int main(int, char** argv) {
     // the X11 WM_CLASS and the Wayland app id: task bars group the window with its desktop entry
     QApplication::setApplicationName(QStringLiteral(DORVANE_WM_CLASS));
     QApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
+    // alongside the web engine's start, which the window waits for anyway
+    const dorvane::StartWarmUp warmUp;
 
     dorvane::QtProcess process;
     dorvane::PosixFileSystem files;
