@@ -223,7 +223,7 @@ start_proxy() {
   PIDS+=($!)
   wait_until 30 test -s "$WORK/port" || fail "the proxy did not start"
   local proxy=http://127.0.0.1:$(cat "$WORK/port")
-  if [ "$WINDOWS_EDITION" = 1 ]; then
+  if [ "${WINDOWS_EDITION:-0}" = 1 ]; then
     unset no_proxy NO_PROXY https_proxy HTTPS_PROXY
     export http_proxy=$proxy
   else
@@ -275,7 +275,7 @@ tray_icon_count() {
 # `"PROGRAM" --url-handler LOG "%1"` (DORVANE_WINE_URL_HANDLER names it);
 # cleanup takes the protocol out again.
 register_tencent_handler() {
-  if [ "$WINDOWS_EDITION" = 1 ]; then
+  if [ "${WINDOWS_EDITION:-0}" = 1 ]; then
     _register_tencent_protocol
     return
   fi
