@@ -69,6 +69,32 @@ void StretchImage(HDC dc, const RECT& place, const Image& image) {
     SetStretchBltMode(dc, oldMode);
 }
 
+Image StretchedImage(const Image& image, std::int32_t width, std::int32_t height) {
+    Image stretched(width, height);
+    if (image.IsNull() || stretched.IsNull()) return {};
+    const BITMAPINFO info = TopDownInfo(stretched);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) return {};
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    StretchImage(memory, RECT{0, 0, width, height}, image);
+    GdiFlush();
+    std::memcpy(stretched.pixels.data(), bits, stretched.pixels.size() * sizeof(std::uint32_t));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return stretched;
+}
+
+void DrawImage(HDC dc, int x, int y, const Image& image) {
+    if (image.IsNull()) return;
+    const BITMAPINFO info = TopDownInfo(image);
+    SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height),
+                      0, 0, 0, static_cast<UINT>(image.height), image.pixels.data(), &info,
+                      DIB_RGB_COLORS);
+}
+
 void BlendImage(HDC dc, int x, int y, const Image& image) {
     if (image.IsNull()) return;
     const BITMAPINFO info = TopDownInfo(image);
