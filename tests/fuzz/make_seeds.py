@@ -4,8 +4,10 @@
 Each seed is a real asset or a small file cut or converted from one, so the
 fuzzers start from every kind of input the readers handle: the skin file and
 its body (with and without the tile), thumbnails in the encodings libjpeg
-takes different paths for, and icons with the icon file's own pictures at
-every bitmap depth and as PNG. Needs ImageMagick's convert for the JPEGs.
+takes different paths for, the button's GIF (also interlaced and with a
+transparent colour), and icons with the icon file's own pictures at
+every bitmap depth and as PNG. Needs ImageMagick's convert for the JPEGs
+and GIFs.
 Files it does not make (inputs that once failed) are left as they are.
 """
 import collections
@@ -94,6 +96,21 @@ def jpeg_seeds():
     for name, options in variants.items():
         subprocess.run(["convert", source, "-strip", *options, "-quality", "60", str(folder / name)],
                        check=True)
+
+
+# --- the image button's GIF ----------------------------------------------
+
+def gif_seeds():
+    source = ASSETS / "contact_button.gif"
+    write("gif_decode", "contact_button.gif", source.read_bytes())
+    folder = CORPUS / "gif_decode"
+    # its first frame alone: interlaced, and with a transparent colour
+    variants = {
+        "interlaced.gif": ["-interlace", "GIF"],
+        "transparent.gif": ["-transparent", "white"],
+    }
+    for name, options in variants.items():
+        subprocess.run(["convert", f"{source}[0]", *options, str(folder / name)], check=True)
 
 
 # --- icons ---------------------------------------------------------------
@@ -187,6 +204,7 @@ def icon_seeds():
 if __name__ == "__main__":
     skin_seeds()
     jpeg_seeds()
+    gif_seeds()
     icon_seeds()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, sorted((f.name, f.stat().st_size) for f in folder.iterdir()))

@@ -53,7 +53,8 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 struct PictureBox {
     const ControlLayout* row;
     const PressHandler* onPress;
-    Image picture;  // decoded on first paint
+    // decoded on first paint and kept at the size drawn, not the JPEG's
+    Image picture;
     bool decoded = false;
 };
 
@@ -67,16 +68,20 @@ void PictureBox_OnPaint(HWND box) {
     RECT inside;
     GetClientRect(box, &inside);
     PictureBox* state = PictureBoxOf(box);
-    if (state != nullptr && !state->decoded) {
+    const std::int32_t width = inside.right - inside.left;
+    const std::int32_t height = inside.bottom - inside.top;
+    const bool otherSize = state != nullptr && !state->picture.IsNull() &&
+                           (state->picture.width != width || state->picture.height != height);
+    if (state != nullptr && (!state->decoded || otherSize)) {
         state->decoded = true;
         // full size, then halftone stretching: the JPEG's own scaling to
         // these small boxes is no faster (bench/thumbnails_bench.cpp)
-        state->picture = DecodeJpeg(state->row->image.bytes);
+        state->picture = StretchedImage(DecodeJpeg(state->row->image.bytes), width, height);
     }
     if (state == nullptr || state->picture.IsNull()) {
         FillRect(dc, &inside, GetSysColorBrush(COLOR_BTNFACE));
     } else {
-        StretchImage(dc, inside, state->picture);
+        DrawImage(dc, inside.left, inside.top, state->picture);
     }
     EndPaint(box, &paint);
 }

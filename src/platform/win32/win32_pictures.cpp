@@ -1,8 +1,5 @@
 #include "platform/win32/win32_pictures.h"
 
-#include <ole2.h>
-#include <olectl.h>
-
 #include <cstring>
 
 namespace dorvane {
@@ -72,6 +69,32 @@ void StretchImage(HDC dc, const RECT& place, const Image& image) {
     SetStretchBltMode(dc, oldMode);
 }
 
+Image StretchedImage(const Image& image, std::int32_t width, std::int32_t height) {
+    Image stretched(width, height);
+    if (image.IsNull() || stretched.IsNull()) return {};
+    const BITMAPINFO info = TopDownInfo(stretched);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) return {};
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    StretchImage(memory, RECT{0, 0, width, height}, image);
+    GdiFlush();
+    std::memcpy(stretched.pixels.data(), bits, stretched.pixels.size() * sizeof(std::uint32_t));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return stretched;
+}
+
+void DrawImage(HDC dc, int x, int y, const Image& image) {
+    if (image.IsNull()) return;
+    const BITMAPINFO info = TopDownInfo(image);
+    SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height),
+                      0, 0, 0, static_cast<UINT>(image.height), image.pixels.data(), &info,
+                      DIB_RGB_COLORS);
+}
+
 void BlendImage(HDC dc, int x, int y, const Image& image) {
     if (image.IsNull()) return;
     const BITMAPINFO info = TopDownInfo(image);
@@ -87,52 +110,6 @@ void BlendImage(HDC dc, int x, int y, const Image& image) {
     SelectObject(memory, old);
     DeleteDC(memory);
     DeleteObject(bitmap);
-}
-
-Image GifFirstFrame(std::span<const std::uint8_t> gif) {
-    if (gif.empty() || gif.size() > 0x1000000) return {};
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, gif.size());
-    if (memory == nullptr) return {};
-    if (void* bytes = GlobalLock(memory)) {
-        std::memcpy(bytes, gif.data(), gif.size());
-        GlobalUnlock(memory);
-    }
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
-        GlobalFree(memory);
-        return {};
-    }
-    IPicture* picture = nullptr;
-    const HRESULT loaded = OleLoadPicture(stream, static_cast<LONG>(gif.size()), FALSE,
-                                          IID_IPicture, reinterpret_cast<void**>(&picture));
-    stream->Release();
-    if (FAILED(loaded) || picture == nullptr) return {};
-
-    Image image;
-    SHORT type = PICTYPE_NONE;
-    OLE_HANDLE handle = 0;
-    if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
-        SUCCEEDED(picture->get_Handle(&handle))) {
-        // OLE_HANDLE is 32 bits wide: GDI handles fit it on both sizes of Windows
-        HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
-        BITMAP facts{};
-        if (GetObjectA(bitmap, sizeof(facts), &facts) != 0 && facts.bmWidth > 0 &&
-            facts.bmHeight > 0 && facts.bmWidth <= 4096 && facts.bmHeight <= 4096) {
-            image = Image(facts.bmWidth, facts.bmHeight);
-            BITMAPINFO info = TopDownInfo(image);
-            HDC screen = GetDC(nullptr);
-            const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(image.height),
-                                       image.pixels.data(), &info, DIB_RGB_COLORS);
-            ReleaseDC(nullptr, screen);
-            if (rows != image.height) {
-                image = Image();
-            } else {
-                for (std::uint32_t& pixel : image.pixels) pixel |= 0xff000000u;
-            }
-        }
-    }
-    picture->Release();
-    return image;
 }
 
 }  // namespace dorvane
