@@ -408,7 +408,11 @@ launch_program() {
 # start_program: launch_program, then its main window shows; sets WINDOW
 start_program() {
   launch_program
-  WINDOW=$(wait_for_window "$APP_PID" 90) || fail "the window did not show"
+  WINDOW=$(wait_for_window "$APP_PID" 90) || {
+    echo "--- the program's last output:" >&2
+    tail -n 30 "$WORK/program.out" >&2
+    fail "the window did not show"
+  }
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 }
 
