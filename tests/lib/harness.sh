@@ -115,9 +115,12 @@ _drawn_and_still() {
 # another script's Xvfb a moment later, which then answers on it while ours
 # gives up. So the display counts as ours only once it answers, its lock file
 # names our Xvfb and our Xvfb still runs; otherwise the next number is tried.
+# The search starts at a random number: the number a script's Xvfb has just
+# given up is then rarely the next script's, whatever of that Xvfb's teardown
+# is still under way.
 start_xvfb() {
-  local n
-  for n in $(seq 90 160); do
+  local n first=$((90 + RANDOM % 400))
+  for n in $(seq "$first" $((first + 70))); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
