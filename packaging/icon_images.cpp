@@ -1,15 +1,20 @@
 // Writes the images of the program's icon file as an icon theme's PNGs,
 // <folder>/<w>x<h>/apps/<name>.png, pixel for pixel: the desktop shows the
-// same pictures as the window and its tray icon.
+// same pictures as the window and its tray icon. The file is read by the
+// program's own icon reader: Qt's reader passes alpha through a conversion
+// whose rounding differs between processors.
 //   dorvane_icon_images ICON FOLDER NAME SIZE...
 // The sizes are the images' expected pixel sizes in the file's order; any
 // other image count or size fails the build rather than ship a wrong icon.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+
+#include "pictures/icon_reader.h"
 
 namespace {
 
@@ -32,20 +37,25 @@ int main(int argc, char** argv) {
     const QString name = QString::fromLocal8Bit(argv[3]);
     const int expected = argc - 4;
 
-    QImageReader reader(iconFile, "ico");
-    if (reader.imageCount() != expected) {
+    QFile file(iconFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1").arg(iconFile));
+    const QByteArray bytes = file.readAll();
+    const auto images =
+        dorvane::ReadIconImages(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
+    if (std::ssize(images) != expected) {
         return Fail(QStringLiteral("%1 holds %2 images, not %3")
                         .arg(iconFile)
-                        .arg(reader.imageCount())
+                        .arg(images.size())
                         .arg(expected));
     }
     for (int index = 0; index < expected; ++index) {
         const int size = std::atoi(argv[4 + index]);
-        if (!reader.jumpToImage(index)) return Fail(QStringLiteral("no image %1").arg(index + 1));
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            return Fail(QStringLiteral("image %1: %2").arg(index + 1).arg(reader.errorString()));
-        }
+        const dorvane::Image& picture = images[static_cast<std::size_t>(index)];
+        // straight alpha as the file holds it, written out as it is
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                           picture.height, QImage::Format_ARGB32);
         if (image.width() != size || image.height() != size) {
             return Fail(QStringLiteral("image %1 is %2x%3, not %4x%4")
                             .arg(index + 1)

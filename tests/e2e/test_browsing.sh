@@ -53,7 +53,7 @@ press_at $((16 + 316)) $((16 + 300))
 sleep 1  # time for the focus to reach the page
 xdotool key Escape
 wait_for_exit 30
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+expect_exit_status 0
 # what the run asked for, kept in the test's log
 echo "--- requests the proxy saw:"
 cat "$PROXY_LOG"

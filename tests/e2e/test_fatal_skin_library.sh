@@ -26,7 +26,7 @@ expect_fatal_stop() {
   xdotool windowfocus --sync "$box"
   xdotool key Return
   wait_for_exit 30
-  [ "$EXIT_STATUS" = 255 ] || fail "exit status $EXIT_STATUS, wanted 255"
+  expect_exit_status 255
 }
 
 # 1. nothing loads: a folder stands where the library would be written

@@ -39,5 +39,5 @@ wait_until 10 shows_first || fail "按钮1 did not bring back the picture 图片
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 xdotool key Escape
 wait_for_exit 30
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
+expect_exit_status 0 "after Esc"
 echo "panels and notice: ok"

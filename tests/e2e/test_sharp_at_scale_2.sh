@@ -25,7 +25,7 @@ shoot() {
     fail "at scale $scale 图片框1 shows no settled picture"
   xdotool key Escape
   wait_for_exit 30
-  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS at scale $scale"
+  expect_exit_status 0 "at scale $scale"
 }
 shoot 1 "$WORK/scale1.png"
 shoot 2 "$WORK/scale2.png"

@@ -24,5 +24,5 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Shift+Esc closed the window"
 
 xdotool key Escape
 wait_for_exit 30
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
+expect_exit_status 0 "after Esc"
 echo "start and close: ok"

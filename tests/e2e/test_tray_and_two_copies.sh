@@ -46,7 +46,7 @@ for pair in "$second:$second_window" "$first:$first_window"; do
   press_at $((656 + 104 + 4)) 56
   xdotool key Escape
   wait_for_exit 30
-  [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+  expect_exit_status 0
 done
 wait_for_tray_icons 0 5 || fail "a tray icon outlived its window"
 echo "tray and two copies: ok"

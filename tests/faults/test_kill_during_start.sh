@@ -67,7 +67,7 @@ for moment in exec skin-written window-shown; do
   wait_for_tray_icons 1 10 || fail "killed at $moment: the next start has no tray icon"
   xdotool key Escape
   wait_for_exit 30
-  [ "$EXIT_STATUS" = 0 ] || fail "killed at $moment: the next start ended with $EXIT_STATUS"
+  expect_exit_status 0 "on the start after a kill at $moment"
   echo "killed at $moment: the next start was normal"
 done
 echo "kill during start: ok"

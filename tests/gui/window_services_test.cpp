@@ -87,9 +87,12 @@ TEST_F(WindowServices, TheTrayIconShowsTheSmallImageAndGoesWithTheWindow) {
     EXPECT_EQ(tray->toolTip(), QStringLiteral(u"DorvaneV6.0,作者TamselQQ2839475610"));
     EXPECT_EQ(tray->contextMenu(), nullptr);
     EXPECT_EQ(tray->icon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    // compared premultiplied, as a pixmap holds it: turning that back into
+    // straight alpha rounds differently from one processor to the next
     const QImage shown =
-        tray->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(shown, IconImageOfSize(ReadIconImagesWithPng(icon), QSize(16, 16)));
+        tray->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, IconImageOfSize(ReadIconImagesWithPng(icon), QSize(16, 16))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
     PressKey(window_, Qt::Key_Escape);
     EXPECT_TRUE(tray.isNull()) << "removed when the window closes";

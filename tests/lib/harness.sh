@@ -12,6 +12,7 @@
 # those of the started process.
 #
 #   waits       wait_until, wait_for_window, wait_for_end, wait_for_exit,
+#               expect_exit_status,
 #               wait_for_line, wait_for_tray_icons, wait_for_region_change,
 #               capture_when_drawn
 #   display     start_xvfb, stop_xvfb, main_window, visible_windows,
@@ -64,6 +65,16 @@ _ended() { ! kill -0 "$1" 2>/dev/null; }
 # wait_for_exit SECONDS: the program of a run (APP_PID) ends; sets EXIT_STATUS
 wait_for_exit() {
   wait_for_end "$APP_PID" "$1" || fail "the program did not end"
+}
+
+# expect_exit_status WANTED [WHEN]: the run's program ended with WANTED; where
+# not, the script fails showing the program's last output, which names the
+# cause (a sanitizer's report, a crash, a message of Qt's or Wine's)
+expect_exit_status() {
+  [ "$EXIT_STATUS" = "$1" ] && return 0
+  echo "--- the program's last output:" >&2
+  tail -n 60 "$WORK/program.out" >&2
+  fail "exit status $EXIT_STATUS${2:+ $2}, wanted $1"
 }
 
 # wait_for_line FILE LINE SECONDS: the fixed string LINE appears as a whole line

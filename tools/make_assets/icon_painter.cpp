@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "ink.h"
@@ -30,6 +32,21 @@ constexpr IconLayout Layouts[] = {
     {32, 0.5, 7, 1.0, {16, 5.6}, 2.2, 1.8, true, 14, 10.5, {9.5, 16, 14, 13}, 4.2},
     {16, 0, 3.5, 0.8, {8, 2.5}, 1.5, 1.3, false, 0, 0, {3.5, 4.5, 9, 10}, 2.9},
 };
+
+// Premultiplied to straight alpha in exact integer arithmetic, rounded to
+// nearest. Qt's own conversion takes a SIMD path with an approximate
+// reciprocal whose last bit differs between processors, and the icon file
+// must come out the same on every machine.
+QRgb straightFrom(QRgb premultiplied) {
+    const unsigned alpha = qAlpha(premultiplied);
+    if (alpha == 0) return 0;
+    const auto unmultiply = [alpha](unsigned channel) {
+        return std::min(255U, (channel * 255U + alpha / 2) / alpha);
+    };
+    return qRgba(static_cast<int>(unmultiply(qRed(premultiplied))),
+                 static_cast<int>(unmultiply(qGreen(premultiplied))),
+                 static_cast<int>(unmultiply(qBlue(premultiplied))), static_cast<int>(alpha));
+}
 
 const IconLayout& layoutFor(int size) {
     for (const IconLayout& layout : Layouts)
@@ -117,12 +134,11 @@ IconImage IconPainter::paint(int size) {
     painter.drawPath(hook);
     painter.end();
 
-    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
     IconImage result{size, {}};
     result.argb.reserve(static_cast<std::size_t>(size * size));
     for (int y = 0; y < size; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-        result.argb.insert(result.argb.end(), row, row + size);
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::transform(row, row + size, std::back_inserter(result.argb), straightFrom);
     }
     return result;
 }
