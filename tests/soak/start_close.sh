@@ -23,7 +23,7 @@ for run in $(seq "$RUNS"); do
   wait_for_tray_icons 1 10 || fail "run $run: $(tray_icon_count) tray icons while the window shows"
   xdotool key Escape
   wait_for_exit 30
-  [ "$EXIT_STATUS" = 0 ] || fail "run $run: exit status $EXIT_STATUS"
+  expect_exit_status 0 "in run $run"
   ((run % 10)) || echo "$run runs, $(($(date +%s) - started)) s"
 done
 
