@@ -129,11 +129,17 @@ _drawn_and_still() {
 # The search starts at a random number: the number a script's Xvfb has just
 # given up is then rarely the next script's, whatever of that Xvfb's teardown
 # is still under way.
+# -noreset: by default an X server resets when its last client leaves, and
+# drops a client that connects during the reset. Before the program is up,
+# every xdotool or xdpyinfo of a script is such a last client, and the
+# program's own connection then failed now and then ("could not connect to
+# display"; 82 of 600 connections made while another client left, none with
+# -noreset).
 start_xvfb() {
   local n first=$((90 + RANDOM % 400))
   for n in $(seq "$first" $((first + 70))); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     if wait_until 30 _display_answers_or_xvfb_ended && _display_is_ours "$n"; then
