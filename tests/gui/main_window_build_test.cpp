@@ -232,6 +232,29 @@ TEST_F(MainWindowBuild, PicturesOfHiddenPanelsAreDecodedOnlyWhenTheyShow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return hidden->PictureDecoded(); }, 5000));
 }
 
+// Would catch: the visible panel's pictures left to the first paint, pictures
+// of hidden panels made at start, or a picture made ahead that paints
+// otherwise than one a box makes at its paint.
+TEST(MainWindowPictures, TheVisiblePanelsPicturesAreUnderWayBeforeTheWindowShows) {
+    const MainWindowLayout& layout = TheMainWindowLayout();
+    RecordingEvents events;
+    QtWindow platform;
+    events.window = &platform;
+    ASSERT_TRUE(BuildMainWindow(platform, layout, StartPlace(layout, platform.PrimaryScreenSize()),
+                                events));
+    MainWindowWidget* window = platform.Window();
+    ASSERT_FALSE(window->isVisible());
+    for (int number = 1; number <= 60; ++number) {
+        const auto* box = qobject_cast<ThumbnailBox*>(window->Control(Box(number)));
+        ASSERT_NE(box, nullptr) << number;
+        EXPECT_EQ(box->PictureDecoded(), number <= 12) << "box " << number;
+    }
+    auto* first = qobject_cast<ThumbnailBox*>(window->Control(Box(1)));
+    ThumbnailBox atPaint(FindControl(layout, Box(1))->image.bytes, true, nullptr);
+    atPaint.resize(first->size());
+    EXPECT_EQ(first->grab().toImage(), atPaint.grab().toImage());
+}
+
 // Would catch: a half-built window left over from a layout whose row names
 // no group box as its parent.
 TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {

@@ -9,6 +9,7 @@
 #include "platform/qt/gbk_qstring.h"
 #include "platform/qt/qt_browser_pane.h"
 #include "platform/qt/qt_image.h"
+#include "platform/qt/thumbnail_box.h"
 
 namespace dorvane {
 
@@ -46,7 +47,19 @@ void QtWindow::RaiseControl(std::string_view name) {
 
 void QtWindow::SetControlShown(std::string_view name, bool shown) {
     // a child widget never activates anything when shown
-    if (QWidget* control = Control(name)) control->setVisible(shown);
+    QWidget* control = Control(name);
+    if (control == nullptr) return;
+    control->setVisible(shown);
+    if (!shown) return;
+    // The pictures of boxes that now show with the window are made on pool
+    // threads: at start while the rest of the start goes on, at a panel
+    // switch side by side. A box is shown after its panel or before it,
+    // whichever its row's place in the table gives.
+    QList<ThumbnailBox*> boxes = control->findChildren<ThumbnailBox*>(Qt::FindDirectChildrenOnly);
+    if (auto* box = qobject_cast<ThumbnailBox*>(control)) boxes.append(box);
+    for (ThumbnailBox* box : boxes) {
+        if (box->isVisibleTo(window_)) box->PrefetchPicture();
+    }
 }
 
 bool QtWindow::ControlShowsNow(std::string_view name) {

@@ -2,35 +2,84 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThreadPool>
+#include <memory>
 
 #include "core/phase_timing.h"
 #include "pictures/jpeg_decoder.h"
 #include "platform/qt/qt_image.h"
 
 namespace dorvane {
+namespace {
+
+// Full size, then a smooth scale: libjpeg-turbo's SIMD full-size decode beats
+// its DCT scaling to these boxes (bench/thumbnails_bench.cpp). Null for bytes
+// that give no picture. Reentrant: a pool thread runs it as well.
+QImage ScaledPicture(std::span<const std::uint8_t> jpeg, QSize devicePixels) {
+    const QImage full = QImageOf(DecodeJpeg(jpeg), QImage::Format_RGB32);
+    if (full.isNull()) return {};
+    return full.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// One thread makes the pictures ahead, one after the other: the start's
+// main thread, the display server and the web engine need the other core.
+// Two threads finished no sooner and slowed the main thread's tray icon, whose
+// X and bus round trips then waited for the servers (measured).
+QThreadPool& PicturePool() {
+    static QThreadPool pool;
+    static const bool oneThread = (pool.setMaxThreadCount(1), true);
+    static_cast<void>(oneThread);
+    return pool;
+}
+
+}  // namespace
 
 ThumbnailBox::ThumbnailBox(std::span<const std::uint8_t> jpeg, bool border, QWidget* parent)
     : QWidget(parent), jpeg_(jpeg), border_(border) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+ThumbnailBox::~ThumbnailBox() {
+    if (prefetched_.valid()) prefetched_.wait();
+}
+
 QRect ThumbnailBox::Inside() const {
     return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
+QSize ThumbnailBox::DevicePixels(qreal ratio) const {
+    const QRect inside = Inside();
+    return {qRound(inside.width() * ratio), qRound(inside.height() * ratio)};
+}
+
+void ThumbnailBox::PrefetchPicture() {
+    if (PictureDecoded() || Inside().isEmpty()) return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [jpeg = jpeg_, size = DevicePixels(devicePixelRatioF())] {
+            return ScaledPicture(jpeg, size);
+        });
+    prefetched_ = task->get_future();
+    PicturePool().start([task] { (*task)(); });
+}
+
 const QImage& ThumbnailBox::Picture(QSize devicePixels, qreal ratio) {
+    if (prefetched_.valid()) {
+        DORVANE_TIME_PHASE(Pictures);  // what the paint still waits for
+        QImage ready = prefetched_.get();
+        decoded_ = true;
+        if (ready.isNull() || ready.size() == devicePixels) {
+            undecodable_ = ready.isNull();
+            picture_ = std::move(ready);
+            picture_.setDevicePixelRatio(ratio);
+        }
+    }
     if (!undecodable_ && picture_.size() != devicePixels) {
         // Only the drawn pixels are kept; a new size (another screen's pixel
-        // ratio) decodes again. Full size, then a smooth scale: libjpeg-turbo's
-        // SIMD full-size decode beats its DCT scaling to these boxes
-        // (bench/thumbnails_bench.cpp).
+        // ratio) decodes again.
         DORVANE_TIME_PHASE(Pictures);
-        const QImage full = QImageOf(DecodeJpeg(jpeg_), QImage::Format_RGB32);
+        picture_ = ScaledPicture(jpeg_, devicePixels);
         decoded_ = true;
-        undecodable_ = full.isNull();
-        picture_ = undecodable_
-                       ? QImage()
-                       : full.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        undecodable_ = picture_.isNull();
         picture_.setDevicePixelRatio(ratio);
     }
     return picture_;
@@ -46,8 +95,7 @@ void ThumbnailBox::paintEvent(QPaintEvent*) {
     const QRect inside = Inside();
     if (inside.isEmpty()) return;
     const qreal ratio = devicePixelRatioF();
-    const QSize devicePixels(qRound(inside.width() * ratio), qRound(inside.height() * ratio));
-    const QImage& picture = Picture(devicePixels, ratio);
+    const QImage& picture = Picture(DevicePixels(ratio), ratio);
     if (!picture.isNull()) painter.drawImage(inside.topLeft(), picture);
 }
 

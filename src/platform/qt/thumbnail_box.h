@@ -3,14 +3,16 @@
 // colour. The picture is decoded the first time the box is painted, so the
 // boxes of hidden panels cost nothing at start, and scaled smoothly from its
 // full size for the screen's pixel ratio, so it stays sharp; only that
-// scaled copy is kept. pressed() comes
-// when the left button goes down on it; the second press of a double click
-// does nothing.
+// scaled copy is kept. A box that will show with the window can have that
+// work begun on a pool thread (PrefetchPicture), so that the first paint
+// finds it done. pressed() comes when the left button goes down on it; the
+// second press of a double click does nothing.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <future>
 #include <span>
 
 namespace dorvane {
@@ -18,8 +20,19 @@ namespace dorvane {
 class ThumbnailBox : public QWidget {
     Q_OBJECT
   public:
+    // `jpeg` must outlive the box
     ThumbnailBox(std::span<const std::uint8_t> jpeg, bool border, QWidget* parent);
-    bool PictureDecoded() const { return decoded_; }
+    // waits for a prefetch still under way: it reads the JPEG bytes
+    ~ThumbnailBox() override;
+    ThumbnailBox(const ThumbnailBox&) = delete;
+    ThumbnailBox& operator=(const ThumbnailBox&) = delete;
+
+    // Decodes and scales the picture for the box's present size and pixel
+    // ratio on a pool thread; the first paint takes it over (or does the work
+    // itself where the size has changed meanwhile). Once only.
+    void PrefetchPicture();
+    // the picture's decoding has begun, at a paint or by a prefetch
+    bool PictureDecoded() const { return decoded_ || prefetched_.valid(); }
 
   signals:
     void pressed();
@@ -31,6 +44,8 @@ class ThumbnailBox : public QWidget {
 
   private:
     QRect Inside() const;
+
+    QSize DevicePixels(qreal ratio) const;
     const QImage& Picture(QSize devicePixels, qreal ratio);
 
     std::span<const std::uint8_t> jpeg_;
@@ -38,6 +53,7 @@ class ThumbnailBox : public QWidget {
     bool decoded_ = false;
     bool undecodable_ = false;
     QImage picture_;  // at the size drawn, in device pixels
+    std::future<QImage> prefetched_;
 };
 
 }  // namespace dorvane
