@@ -51,9 +51,9 @@ void QtWindow::SetControlShown(std::string_view name, bool shown) {
     if (control == nullptr) return;
     control->setVisible(shown);
     if (!shown) return;
-    // The pictures of boxes that now show with the window are made on pool
-    // threads: at start while the rest of the start goes on, at a panel
-    // switch side by side. A box is shown after its panel or before it,
+    // The pictures of boxes that now show with the window are made on a pool
+    // thread: at start while the rest of the start goes on, at a panel switch
+    // while the earlier boxes' pictures are drawn. A box is shown after its panel or before it,
     // whichever its row's place in the table gives.
     QList<ThumbnailBox*> boxes = control->findChildren<ThumbnailBox*>(Qt::FindDirectChildrenOnly);
     if (auto* box = qobject_cast<ThumbnailBox*>(control)) boxes.append(box);

@@ -26,9 +26,10 @@ QImage ScaledPicture(std::span<const std::uint8_t> jpeg, QSize devicePixels) {
 // Two threads finished no sooner and slowed the main thread's tray icon, whose
 // X and bus round trips then waited for the servers (measured).
 QThreadPool& PicturePool() {
-    static QThreadPool pool;
-    static const bool oneThread = (pool.setMaxThreadCount(1), true);
-    static_cast<void>(oneThread);
+    struct OneThreadPool : QThreadPool {
+        OneThreadPool() { setMaxThreadCount(1); }
+    };
+    static OneThreadPool pool;
     return pool;
 }
 
@@ -63,25 +64,17 @@ void ThumbnailBox::PrefetchPicture() {
 }
 
 const QImage& ThumbnailBox::Picture(QSize devicePixels, qreal ratio) {
-    if (prefetched_.valid()) {
-        DORVANE_TIME_PHASE(Pictures);  // what the paint still waits for
-        QImage ready = prefetched_.get();
-        decoded_ = true;
-        if (ready.isNull() || ready.size() == devicePixels) {
-            undecodable_ = ready.isNull();
-            picture_ = std::move(ready);
-            picture_.setDevicePixelRatio(ratio);
-        }
-    }
-    if (!undecodable_ && picture_.size() != devicePixels) {
-        // Only the drawn pixels are kept; a new size (another screen's pixel
-        // ratio) decodes again.
-        DORVANE_TIME_PHASE(Pictures);
-        picture_ = ScaledPicture(jpeg_, devicePixels);
-        decoded_ = true;
-        undecodable_ = picture_.isNull();
-        picture_.setDevicePixelRatio(ratio);
-    }
+    // Only the drawn pixels are kept; a new size (another screen's pixel
+    // ratio) decodes again.
+    if (undecodable_ || picture_.size() == devicePixels) return picture_;
+    DORVANE_TIME_PHASE(Pictures);  // with a prefetch, what the paint still waits for
+    QImage made;
+    if (prefetched_.valid()) made = prefetched_.get();
+    if (made.size() != devicePixels) made = ScaledPicture(jpeg_, devicePixels);
+    decoded_ = true;
+    undecodable_ = made.isNull();
+    picture_ = std::move(made);
+    picture_.setDevicePixelRatio(ratio);
     return picture_;
 }
 
