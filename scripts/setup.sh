@@ -16,8 +16,9 @@ packages=(
   # tests and the headless run
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3 dbus-x11 trayer util-linux
-  # the Debian package (cpack's dependency scan) and the install tests' validators
-  dpkg-dev file desktop-file-utils appstream
+  # the Debian package (its dependency scan, Debian's checker lintian, a
+  # parser of its copyright file) and the install tests' validators
+  dpkg-dev file lintian python3-debian desktop-file-utils appstream
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
   # the format check of CI
