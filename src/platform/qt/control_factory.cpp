@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <array>
 
+#include "pictures/still_picture.h"
 #include "platform/qt/face_label.h"
 #include "platform/qt/flat_image_button.h"
 #include "platform/qt/gbk_qstring.h"
 #include "platform/qt/qt_browser_pane.h"
-#include "platform/qt/still_picture.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/thumbnail_box.h"
 #include "platform/qt/wrapping_push_button.h"
 
@@ -43,8 +44,9 @@ QWidget* MakeBrowserPane(const ControlLayout& row, const QString&, QWidget* pare
 }
 
 QWidget* MakeImageButton(const ControlLayout& row, const QString&, QWidget* parent) {
-    return new FlatImageButton(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft),
-                               row.settings.border, parent);
+    return new FlatImageButton(
+        QImageOf(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft)),
+        row.settings.border, parent);
 }
 
 // in ControlKind's order
