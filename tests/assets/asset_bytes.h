@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace dorvane::test {
+namespace dorvane::testing {
 
 inline std::vector<std::uint8_t> readAsset(const std::string& relativePath) {
     std::ifstream in(std::string(DORVANE_ASSETS_DIR) + "/" + relativePath, std::ios::binary);
@@ -27,4 +27,4 @@ inline unsigned be16(const std::vector<std::uint8_t>& b, std::size_t at) {
     return (b.at(at) << 8) | b.at(at + 1);
 }
 
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

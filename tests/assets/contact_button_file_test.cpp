@@ -10,8 +10,8 @@
 
 namespace {
 
-using dorvane::test::le16;
-using dorvane::test::readAsset;
+using dorvane::testing::le16;
+using dorvane::testing::readAsset;
 
 struct Frame {
     unsigned left, top, width, height;
@@ -46,6 +46,7 @@ Walk walkBlocks(const std::vector<std::uint8_t>& b, std::size_t at) {
     return walk;
 }
 
+// Would catch: a remade picture of another size, version or colour table.
 TEST(ContactButtonFile, IsA61By16Gif89aWithA256ColourTable) {
     const std::vector<std::uint8_t> b = readAsset("contact_button.gif");
     ASSERT_EQ(b.size(), 3256u);

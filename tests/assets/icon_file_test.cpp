@@ -7,9 +7,9 @@
 
 namespace {
 
-using dorvane::test::le16;
-using dorvane::test::le32;
-using dorvane::test::readAsset;
+using dorvane::testing::le16;
+using dorvane::testing::le32;
+using dorvane::testing::readAsset;
 
 struct IconImage {
     int pixels;

@@ -15,8 +15,8 @@
 
 namespace {
 
-using dorvane::test::be16;
-using dorvane::test::readAsset;
+using dorvane::testing::be16;
+using dorvane::testing::readAsset;
 
 struct Thumbnail {
     int box, width, height;

@@ -18,7 +18,7 @@
 #include "platform/qt/thumbnail_box.h"
 #include "real_window_fixture.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 struct Placed {
@@ -88,6 +88,7 @@ TEST_F(MainWindowBuild, EveryControlStandsInItsPlaceByName) {
     }
 }
 
+// Would catch: a second panel, or a box of a hidden panel, on the screen at start.
 TEST_F(MainWindowBuild, OnlyTheFirstPanelAndItsTwelveBoxesShowAtStart) {
     for (int box = 1; box <= 60; ++box) EXPECT_EQ(Control(Box(box))->isVisible(), box <= 12) << box;
     for (const std::string* panel : {&Yijing2, &Yijing3, &Egao, &Keai}) {
@@ -117,6 +118,8 @@ TEST_F(MainWindowBuild, EarlierRowsLieAboveLaterSiblings) {
     EXPECT_TRUE(hit == contact || contact->isAncestorOf(hit));
 }
 
+// Would catch: a resizable frame, a missing caption button, a window placed
+// by its client area instead of its frame, an icon image left out.
 TEST_F(MainWindowBuild, TheWindowHasItsFixedClientAreaCaptionAndButtons) {
     EXPECT_EQ(window_->size(), QSize(984, 624));
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "resizable by its edges";
@@ -139,6 +142,8 @@ TEST_F(MainWindowBuild, TheWindowHasItsFixedClientAreaCaptionAndButtons) {
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
+// Would catch: a caption centred or in the style's own colour, a caption
+// not decoded from GBK.
 TEST_F(MainWindowBuild, GroupBoxCaptionsAreLeftAlignedAndBlack) {
     for (const std::string* name : {&Group1, &Group2, &Group4, &Yijing1}) {
         auto* box = qobject_cast<QGroupBox*>(Control(*name));
@@ -301,4 +306,4 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -6,12 +6,14 @@
 #include "real_window_fixture.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 using MainWindowMouse = RealWindow;
 using Fired = std::vector<std::string>;
 
+// Would catch: a thumbnail acting on the release (a click) instead of the
+// press, or acting twice.
 TEST_F(MainWindowMouse, AThumbnailActsWhenTheLeftButtonGoesDown) {
     Press(Control(Box(7)), Qt::LeftButton);
     EXPECT_EQ(events_.fired, Fired{Box(7)});
@@ -32,6 +34,7 @@ TEST_F(MainWindowMouse, ADoubleClickActsOnceAThirdQuickPressAgain) {
     EXPECT_EQ(events_.fired.size(), 3u) << "a slow press is a press";
 }
 
+// Would catch: other buttons pressing a thumbnail, a held modifier stopping it.
 TEST_F(MainWindowMouse, TheRightButtonDoesNothingModifiersChangeNothing) {
     QWidget* box = Control(Box(12));
     Click(box, Qt::RightButton);
@@ -45,6 +48,8 @@ TEST_F(MainWindowMouse, TheRightButtonDoesNothingModifiersChangeNothing) {
     EXPECT_EQ(events_.fired, (Fired{Box(12), Box(12), Box(12)}));
 }
 
+// Would catch: a button's click not bound, or bound for a control that has
+// no handler.
 TEST_F(MainWindowMouse, ButtonClicksReachTheirHandlers) {
     Click(Control(Button(4)), Qt::LeftButton);
     WaitOutDoubleClick();
@@ -55,4 +60,4 @@ TEST_F(MainWindowMouse, ButtonClicksReachTheirHandlers) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

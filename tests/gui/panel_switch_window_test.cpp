@@ -14,7 +14,7 @@
 #include "window/main_window.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 class PanelSwitchWindow : public RealWindow {
@@ -60,6 +60,8 @@ TEST_F(PanelSwitchWindow, AnySequenceOfClicksLeavesTheLastClickedPanelAloneVisib
     EXPECT_FALSE(Control(Box(60))->isVisible());
 }
 
+// Would catch: the notice switching a panel, a non-modal notice that lets a
+// click through while it is open.
 TEST_F(PanelSwitchWindow, TheNoticeLeavesEveryPanelAsItWas) {
     Click(Control(Button(3)), Qt::LeftButton);
     WaitOutDoubleClick();
@@ -82,4 +84,4 @@ TEST_F(PanelSwitchWindow, TheNoticeLeavesEveryPanelAsItWas) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -1,6 +1,6 @@
 // The outfit catalogue, its addresses, and its agreement with the window
 // layout. Names are GBK bytes in the program; this file is UTF-8, so they are
-// spelled here in hex.
+// spelled in hex.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,16 +18,7 @@
 namespace dorvane {
 namespace {
 
-std::string Gbk(std::string_view hex) {
-    return testing::GbkFromHex(hex);
-}
-
-using testing::Box;
-using testing::Egao;
-using testing::Keai;
-using testing::Yijing1;
-using testing::Yijing2;
-using testing::Yijing3;
+using namespace testing;
 
 const std::string AddressPrefix = "http://show.qq.com/p/f?t=13&i=";
 
@@ -37,6 +28,8 @@ const OutfitEntry& Entry(int box) {
     return *entry;
 }
 
+// Would catch: an address of another pattern, another box's item or owner, a
+// six-digit item padded.
 TEST(OutfitCatalogue, AddressesPinned) {
     EXPECT_EQ(OutfitAddress(Entry(41)), AddressPrefix + "1122547&u=2046183357");  // OwnerAccountC
     EXPECT_EQ(OutfitAddress(Entry(37)), AddressPrefix + "996540&u=651204739");    // six digits
@@ -70,6 +63,8 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
     EXPECT_EQ(Entry(41).owner, OwnerAccountC);
 }
 
+// Would catch: a cell worked out from the box number, which the boxes of
+// 意境2, 意境3 and 恶搞 do not follow.
 TEST(OutfitCatalogue, CellsComeFromTheTableNotTheBoxNumber) {
     struct Case {
         int box;
@@ -88,14 +83,24 @@ TEST(OutfitCatalogue, CellsComeFromTheTableNotTheBoxNumber) {
     }
 }
 
+// Would catch: a lookup by prefix or by number alone, a panel taken for a
+// box, a name in another charset matching.
 TEST(OutfitCatalogue, UnknownNamesGiveNone) {
     const std::string names[] = {
-        Box(61),   Box(0), Yijing1, Egao, std::string(), Box(1) + " ", Gbk("CDBCC6ACBFF2") + "01",
+        Box(61),
+        Box(0),
+        Yijing1,
+        Egao,
+        std::string(),
+        Box(1) + " ",
+        GbkFromHex("CDBCC6ACBFF2") + "01",
         "图片框1",  // the same name in UTF-8, as a wrongly converted caller would pass it
     };
     for (const std::string& name : names) EXPECT_EQ(CatalogueLookup(name), nullptr) << name;
 }
 
+// Would catch: a panel's entries in box order rather than cell order, or
+// another panel's boxes among them.
 TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
     struct Case {
         std::string panel;

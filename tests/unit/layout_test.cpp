@@ -1,5 +1,5 @@
 // The window layout's rows and its queries. Names and texts are GBK bytes in
-// the program while this file is UTF-8, so they are spelled here in hex.
+// the program while this file is UTF-8, so they are spelled in hex.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,29 +15,7 @@
 namespace dorvane {
 namespace {
 
-std::string Gbk(std::string_view hex) {
-    return testing::GbkFromHex(hex);
-}
-
-using testing::Box;
-using testing::Egao;
-using testing::Keai;
-using testing::Yijing1;
-using testing::Yijing2;
-using testing::Yijing3;
-const std::string Group1 = Gbk("B7D6D7E9BFF231");                // 分组框1
-const std::string Group2 = Gbk("B7D6D7E9BFF232");                // 分组框2
-const std::string Group4 = Gbk("B7D6D7E9BFF234");                // 分组框4
-const std::string Browser1 = Gbk("B3ACCEC4B1BEE4AFC0C0BFF231");  // 超文本浏览框1
-const std::string Browser2 = Gbk("B3ACCEC4B1BEE4AFC0C0BFF232");  // 超文本浏览框2
-const std::string Contact = Gbk("B3ACBCB6B0B4C5A531");           // 超级按钮1
-const std::string Label2 = Gbk("B1EAC7A932");                    // 标签2
-
-std::string Button(int number) {
-    return Gbk("B0B4C5A5") + std::to_string(number);
-}  // 按钮n
-
-const std::vector<std::string> Panels = {Yijing1, Yijing2, Yijing3, Egao, Keai};
+using namespace testing;
 
 std::vector<std::string> BoxesDown(int from, int to) {
     std::vector<std::string> names;
@@ -82,6 +60,8 @@ TEST(LayoutTable, RowsStandInTheirStackingOrder) {
     EXPECT_EQ(actual, expected);
 }
 
+// Would catch: a doubled name (a lookup finds only the first), a parent that
+// is not a group box of the table, a group box inside another.
 TEST(LayoutTable, NamesAreUniqueAndParentsAreGroupBoxesOfTheTable) {
     std::set<std::string_view> names;
     for (const ControlLayout& control : Layout().controls) {
@@ -94,6 +74,8 @@ TEST(LayoutTable, NamesAreUniqueAndParentsAreGroupBoxesOfTheTable) {
     }
 }
 
+// Would catch: a control reaching outside the client area, or a client size
+// other than what the controls need.
 TEST(LayoutTable, EveryControlFitsTheClientAreaWhichIsJustLargeEnough) {
     const Size client = Layout().window.clientSize;
     std::int32_t right = 0, bottom = 0;
@@ -110,6 +92,8 @@ TEST(LayoutTable, EveryControlFitsTheClientAreaWhichIsJustLargeEnough) {
     EXPECT_EQ(client, (Size{984, 624}));
 }
 
+// Would catch: a panel placed or sized apart from the others, so that a
+// switch would show it beside them.
 TEST(LayoutTable, TheFivePanelsLieOnOneRectangle) {
     for (const std::string& panel : Panels) {
         const ControlLayout& control = Control(panel);
@@ -121,6 +105,7 @@ TEST(LayoutTable, TheFivePanelsLieOnOneRectangle) {
     }
 }
 
+// Would catch: a disabled row, or a tab-order key that reorders the focus.
 TEST(LayoutTable, EveryControlIsEnabledWithKeyZero) {
     for (const ControlLayout& control : Layout().controls) {
         EXPECT_TRUE(control.enabled) << control.name;
@@ -137,6 +122,8 @@ TEST(LayoutQueries, FindControlGivesNoneForUnknownNames) {
     }
 }
 
+// Would catch: children out of table order, or a control under another
+// group box.
 TEST(LayoutQueries, ChildrenOfEachGroupBoxInTableOrder) {
     struct Case {
         std::string groupBox;
@@ -176,6 +163,8 @@ TEST(LayoutQueries, PlacesInTheWindow) {
         EXPECT_EQ(PlaceInWindow(Layout(), Control(c.name)), c.place) << c.name;
 }
 
+// Would catch: a second panel or its boxes showing at start, a box hidden by
+// its own flag rather than through its panel.
 TEST(LayoutQueries, OnlyTheFirstPanelAndItsBoxesShowAtStart) {
     for (int box = 1; box <= 60; ++box) {
         EXPECT_TRUE(Control(Box(box)).visible) << box;  // hidden only through the panel
@@ -191,6 +180,8 @@ TEST(LayoutQueries, OnlyTheFirstPanelAndItsBoxesShowAtStart) {
     }
 }
 
+// Would catch: rounding down where the screen is smaller than the window,
+// the client size taken for the outer size.
 TEST(LayoutQueries, StartPlaceCentresTruncatingTowardZero) {
     struct Case {
         Size screen;
@@ -216,10 +207,13 @@ const std::vector<std::string>& StartOrder() {
     return order;
 }
 
+// Would catch: ties in table order, a hidden or non-tab-stop control in the
+// order.
 TEST(FocusOrder, AtStartTiesGoByReverseTableOrder) {
     EXPECT_EQ(Names(StartFocusOrder(Layout())), StartOrder());
 }
 
+// Would catch: the order taken from the layout's flags, not from what shows now.
 TEST(FocusOrder, FollowsWhatShowsNow) {
     // were the contact pane showing, it would stand last (it is early in the table)
     std::vector<std::string> everything = StartOrder();
@@ -251,6 +245,8 @@ TEST(FocusOrder, AscendingKeyBeforeReverseTableOrder) {
     EXPECT_EQ(Names(StartFocusOrder(small)), (std::vector<std::string>{"c", "b", "f", "a"}));
 }
 
+// Would catch: no wrap at either end, a control outside the order moving
+// elsewhere than to the first.
 TEST(FocusOrder, MoveFocusWraps) {
     const auto order = StartFocusOrder(Layout());
     struct Case {
@@ -317,16 +313,18 @@ TEST(KeyRule, Table) {
 
 TEST(LayoutTexts, PinnedAsGbkBytes) {
     EXPECT_EQ(Layout().window.caption,
-              "DorvaneV6.0 TamselQQ2839475610 " + Gbk("B9D9B7BDCDF8D5BE") +
+              "DorvaneV6.0 TamselQQ2839475610 " + GbkFromHex("B9D9B7BDCDF8D5BE") +
                   " http://www.dorvane.example");  // 官方网站
     EXPECT_EQ(Control(Label2).text,
-              Gbk("D6B1BDD3B5E3BBF75151D0E3CAD4B4A92DB1A3B4E62028C8F4B1A3B4E6B2BBC1CBBFC9C4DC51D0E3"
+              GbkFromHex(
+                  "D6B1BDD3B5E3BBF75151D0E3CAD4B4A92DB1A3B4E62028C8F4B1A3B4E6B2BBC1CBBFC9C4DC51D0E3"
                   "D2D1CAA7D0A729") +  // 直接点击QQ秀试穿-保存 (若保存不了可能Q秀已失效)
                   "\r\n\r\n" +
-                  Gbk("D3D0D2C9CECAC1AACFB5D7F7D5DF5151") +  // 有疑问联系作者QQ
+                  GbkFromHex("D3D0D2C9CECAC1AACFB5D7F7D5DF5151") +  // 有疑问联系作者QQ
                   "2839475610");
-    EXPECT_EQ(Control(Button(6)).text, Gbk("C8ABC6C15151D0E3B7C7C3E2B7D1"));  // 全屏QQ秀非免费
-    const std::string panelCaption = Gbk(
+    EXPECT_EQ(Control(Button(6)).text,
+              GbkFromHex("C8ABC6C15151D0E3B7C7C3E2B7D1"));  // 全屏QQ秀非免费
+    const std::string panelCaption = GbkFromHex(
         "B5E3BBF7CFC2C3E65151D0E3CDBCC6ACBCB4BFC9C3E2B7D1CAD4B4A9");  // 点击下面QQ秀图片即可免费试穿
     for (const std::string& panel : Panels) EXPECT_EQ(Control(panel).text, panelCaption) << panel;
     for (const std::string& empty : {Browser1, Browser2, Contact, Box(1), Box(60)}) {
@@ -334,6 +332,8 @@ TEST(LayoutTexts, PinnedAsGbkBytes) {
     }
 }
 
+// Would catch: a row with another kind's look or handler, a kind counted
+// twice or missing.
 TEST(LayoutLooks, EachKindCarriesItsSettings) {
     for (const ControlLayout& control : Layout().controls) {
         const KindSettings& look = control.settings;
@@ -388,6 +388,8 @@ TEST(LayoutLooks, EachKindCarriesItsSettings) {
     EXPECT_EQ((std::vector{labels, imageButtons, panes, buttons}), (std::vector{1, 1, 2, 6}));
 }
 
+// Would catch: the contact pane given the main pane's address, either pane
+// offline, silent or of another text size.
 TEST(LayoutLooks, PaneSettings) {
     const PaneSettings& main = Control(Browser1).settings.pane;
     EXPECT_EQ(main.startAddress, "http://show.qq.com");
@@ -408,6 +410,8 @@ bool SameBytes(std::span<const std::uint8_t> shown, const std::uint8_t* data, st
     return shown.data() == data && shown.size() == size && size > 0;
 }
 
+// Would catch: two boxes sharing a picture, a picture of the wrong format,
+// a picture on a control that shows none.
 TEST(LayoutPictures, EachRowCarriesItsOwnBytes) {
     for (int box = 1; box <= 60; ++box) {
         const auto& expected = embedded::Thumbnails[box - 1];
@@ -427,6 +431,7 @@ TEST(LayoutPictures, EachRowCarriesItsOwnBytes) {
     }
 }
 
+// Would catch: a sizing border, a missing caption button, another outer size.
 TEST(LayoutWindow, Settings) {
     const WindowSettings& window = Layout().window;
     EXPECT_EQ(window.outerSize, (Size{992, 656}));

@@ -105,6 +105,8 @@ TEST(WriteToFile, Cases) {
     }
 }
 
+// Would catch: an allocation of another size, characters counted instead of
+// bytes, a null text not counted as empty, a second free of none.
 TEST(JoinTexts, JoinsIntoOneFreshAllocation) {
     OwnedText joined = JoinTexts({"C:", "\\SkinH_EL.dll"});
     EXPECT_STREQ(joined.CStr(), "C:\\SkinH_EL.dll");
@@ -120,6 +122,8 @@ TEST(JoinTexts, JoinsIntoOneFreshAllocation) {
     Free(joined);  // freeing none does nothing
 }
 
+// Would catch: an allocation for an empty run directory, a copy sharing the
+// state's bytes.
 TEST(RunDirectoryQuery, CopyOrNone) {
     ApplicationState state;
     EXPECT_TRUE(RunDirectoryQuery(state).IsNone());
