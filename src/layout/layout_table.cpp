@@ -67,13 +67,14 @@ ControlLayout ThumbnailRow(int box) {
     const Thumbnail& thumbnail = Thumbnails()[static_cast<std::size_t>(box - 1)];
     const auto column = static_cast<std::size_t>(thumbnail.column - 1);
     const auto row = static_cast<std::size_t>(thumbnail.row - 1);
-    // visible (it shows with its panel), enabled, no tab stop, key 0, no text
+    // visible (it shows with its panel), enabled, no tab stop, key 0, no text;
+    // a press loads its outfit into the main pane
     // clang-format off
     return {thumbnail.pictureBox, ControlKind::PictureBox, thumbnail.panel,
             ColumnLefts[column], RowTops[row], BoxWidth, BoxHeight,
             true, true, false, 0, {}, PictureBoxLook,
             Picture{ImageFormat::Jpeg, embedded::Thumbnails[box - 1]},
-            EventHandler::ThumbnailPressed};
+            EventHandler::ThumbnailPressed, "超文本浏览框1"};
     // clang-format on
 }
 
@@ -105,27 +106,27 @@ std::array<ControlLayout, OtherControlCount> OtherRows() {
     const Picture contactPicture{ImageFormat::Gif,
                                  {embedded::ContactButtonGif, embedded::ContactButtonGif_size}};
     // name, kind, parent, left, top, width, height, visible, enabled, tab stop,
-    // tab order key, text, looks, picture, bound event
+    // tab order key, text, looks, picture, bound event, what the event acts on
     // clang-format off
     return {{
-        {"意境1", GroupBox, {}, 656, 104, 328, 448, true, true, false, 0, PanelCaption, GroupBoxLook, {}, None},
-        {"超文本浏览框2", BrowserPane, "分组框4", 280, 40, 32, 24, false, true, true, 0, {}, ContactPaneLook, {}, None},
-        {"超级按钮1", ImageButton, "分组框4", 176, 40, 96, 24, true, true, true, 0, {}, ImageButtonLook, contactPicture, ContactClicked},
-        {"标签2", Label, "分组框4", 8, 24, 312, 40, true, true, false, 0, NoticeLabelText, LabelLook, {}, None},
-        {"按钮6", PushButton, "分组框2", 216, 64, 96, 24, true, true, true, 0, "全屏QQ秀非免费", PushButtonLook, {}, TypeButtonClicked},
-        {"按钮5", PushButton, "分组框2", 112, 64, 96, 24, true, true, true, 0, "免费可爱QQ秀", PushButtonLook, {}, TypeButtonClicked},
-        {"按钮4", PushButton, "分组框2", 8, 64, 96, 24, true, true, true, 0, "免费恶搞QQ秀", PushButtonLook, {}, TypeButtonClicked},
-        {"按钮3", PushButton, "分组框2", 216, 24, 96, 24, true, true, true, 0, "意境Q秀背景(3)", PushButtonLook, {}, TypeButtonClicked},
-        {"分组框4", GroupBox, {}, 656, 552, 328, 72, true, true, false, 0, "温馨提示", GroupBoxLook, {}, None},
-        {"按钮2", PushButton, "分组框2", 112, 24, 96, 24, true, true, true, 0, "意境Q秀背景(2)", PushButtonLook, {}, TypeButtonClicked},
-        {"按钮1", PushButton, "分组框2", 8, 24, 96, 24, true, true, true, 0, "意境Q秀背景(1)", PushButtonLook, {}, TypeButtonClicked},
-        {"分组框2", GroupBox, {}, 656, 0, 328, 104, true, true, false, 0, "选择类型", GroupBoxLook, {}, None},
-        {"超文本浏览框1", BrowserPane, "分组框1", 8, 16, 632, 600, true, true, true, 0, {}, MainPaneLook, {}, None},
-        {"分组框1", GroupBox, {}, 8, 0, 648, 624, true, true, false, 0, "使用方法:登录-试穿-保存", GroupBoxLook, {}, None},
-        {"可爱", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None},
-        {"恶搞", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None},
-        {"意境3", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None},
-        {"意境2", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None},
+        {"意境1", GroupBox, {}, 656, 104, 328, 448, true, true, false, 0, PanelCaption, GroupBoxLook, {}, None, {}},
+        {"超文本浏览框2", BrowserPane, "分组框4", 280, 40, 32, 24, false, true, true, 0, {}, ContactPaneLook, {}, None, {}},
+        {"超级按钮1", ImageButton, "分组框4", 176, 40, 96, 24, true, true, true, 0, {}, ImageButtonLook, contactPicture, ContactClicked, "超文本浏览框2"},
+        {"标签2", Label, "分组框4", 8, 24, 312, 40, true, true, false, 0, NoticeLabelText, LabelLook, {}, None, {}},
+        {"按钮6", PushButton, "分组框2", 216, 64, 96, 24, true, true, true, 0, "全屏QQ秀非免费", PushButtonLook, {}, ShowNotice, {}},
+        {"按钮5", PushButton, "分组框2", 112, 64, 96, 24, true, true, true, 0, "免费可爱QQ秀", PushButtonLook, {}, ShowPanel, "可爱"},
+        {"按钮4", PushButton, "分组框2", 8, 64, 96, 24, true, true, true, 0, "免费恶搞QQ秀", PushButtonLook, {}, ShowPanel, "恶搞"},
+        {"按钮3", PushButton, "分组框2", 216, 24, 96, 24, true, true, true, 0, "意境Q秀背景(3)", PushButtonLook, {}, ShowPanel, "意境3"},
+        {"分组框4", GroupBox, {}, 656, 552, 328, 72, true, true, false, 0, "温馨提示", GroupBoxLook, {}, None, {}},
+        {"按钮2", PushButton, "分组框2", 112, 24, 96, 24, true, true, true, 0, "意境Q秀背景(2)", PushButtonLook, {}, ShowPanel, "意境2"},
+        {"按钮1", PushButton, "分组框2", 8, 24, 96, 24, true, true, true, 0, "意境Q秀背景(1)", PushButtonLook, {}, ShowPanel, "意境1"},
+        {"分组框2", GroupBox, {}, 656, 0, 328, 104, true, true, false, 0, "选择类型", GroupBoxLook, {}, None, {}},
+        {"超文本浏览框1", BrowserPane, "分组框1", 8, 16, 632, 600, true, true, true, 0, {}, MainPaneLook, {}, None, {}},
+        {"分组框1", GroupBox, {}, 8, 0, 648, 624, true, true, false, 0, "使用方法:登录-试穿-保存", GroupBoxLook, {}, None, {}},
+        {"可爱", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None, {}},
+        {"恶搞", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None, {}},
+        {"意境3", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None, {}},
+        {"意境2", GroupBox, {}, 656, 104, 328, 448, false, true, false, 0, PanelCaption, GroupBoxLook, {}, None, {}},
     }};
     // clang-format on
 }

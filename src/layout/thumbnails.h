@@ -14,8 +14,7 @@ namespace dorvane {
 
 inline constexpr std::size_t PanelCount = 5;
 
-// 意境1, 意境2, 意境3, 恶搞, 可爱 (GBK): type button k shows panel k, and a
-// panel switch writes them in this order
+// 意境1, 意境2, 意境3, 恶搞, 可爱 (GBK): a panel switch writes them in this order
 const std::array<std::string_view, PanelCount>& PanelOrder();
 
 struct Thumbnail {

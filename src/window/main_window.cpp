@@ -42,14 +42,17 @@ void MainWindow::Created() {
 
 void MainWindow::ControlEvent(const ControlLayout& row) {
     switch (row.handler) {
-        case EventHandler::TypeButtonClicked:
-            TypeButtonClicked(row.name);
+        case EventHandler::ShowPanel:
+            ShowOnlyPanel(row.target);
+            break;
+        case EventHandler::ShowNotice:
+            ShowNotice();
             break;
         case EventHandler::ThumbnailPressed:
-            ThumbnailPressed(window_, row.name);
+            ThumbnailPressed(window_, row.name, row.target);
             break;
         case EventHandler::ContactClicked:
-            ContactClicked(window_);
+            ContactClicked(window_, row.target);
             break;
         case EventHandler::None:
             break;
@@ -95,22 +98,13 @@ void MainWindow::AttachSkin() {
     skinAttach_(SkinFilePath.data(), "");
 }
 
-void MainWindow::TypeButtonClicked(std::string_view button) {
-    const int number = TypeButtonNumber(button);
-    if (number == 0) {
-        window_.ShowNoticeBox(NoticeCaption(), NoticeText());
-    } else if (number > 0) {
-        ShowOnlyPanel(PanelOrder()[number - 1]);
-    }
+void MainWindow::ShowOnlyPanel(std::string_view panel) {
+    const std::array<PanelWrite, PanelCount> writes = PanelSwitch(panel);
+    for (std::size_t i = 0; i < PanelCount; ++i) WritePanelVisibility(i, writes[i].shown);
 }
 
-void MainWindow::ShowOnlyPanel(std::string_view panel) {
-    int button = 0;  // the button that shows `panel`; 0 hides all five
-    for (std::size_t i = 0; i < PanelCount; ++i) {
-        if (PanelOrder()[i] == panel) button = static_cast<int>(i) + 1;
-    }
-    const std::array<PanelWrite, PanelCount> writes = PanelSwitch(button);
-    for (std::size_t i = 0; i < PanelCount; ++i) WritePanelVisibility(i, writes[i].shown);
+void MainWindow::ShowNotice() {
+    window_.ShowNoticeBox(NoticeCaption(), NoticeText());
 }
 
 void MainWindow::WritePanelVisibility(std::size_t panel, bool shown) {

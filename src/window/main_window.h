@@ -1,7 +1,7 @@
 // MainWindow's plain logic: its created actions (tray icon, then skin), the
 // type buttons' panel switch and notice, the dispatch of each bound control
-// event to its one handler, and the key rules and focus moves the window
-// raises. The window itself is the platform's.
+// event to its one handler with what its row names, and the key rules and
+// focus moves the window raises. The window itself is the platform's.
 #pragma once
 
 #include <array>
@@ -38,9 +38,10 @@ class MainWindow : public MainWindowEvents {
     // and calls it with the skin file and an empty password; a failed binding is fatal
     void AttachSkin();
 
-    void TypeButtonClicked(std::string_view button);
     // the five writes, in panel order, every time
     void ShowOnlyPanel(std::string_view panel);
+    // 按钮6's custom-work notice; returns when it is dismissed
+    void ShowNotice();
     // the stored visible flag of a panel, as the last write left it
     bool PanelVisible(std::string_view panel) const;
 

@@ -278,7 +278,8 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
          .text = {},
          .settings = {},
          .image = {},
-         .handler = EventHandler::None},
+         .handler = EventHandler::None,
+         .target = {}},
         {.name = "orphan",
          .kind = ControlKind::Label,
          .parent = "nowhere",
@@ -293,7 +294,8 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
          .text = {},
          .settings = {},
          .image = {},
-         .handler = EventHandler::None},
+         .handler = EventHandler::None,
+         .target = {}},
     };
     const WindowSettings settings{"x",  {100, 100}, {90, 90}, {0, 0}, true,
                                   true, true,       true,     true,   {}};

@@ -235,7 +235,7 @@ TEST(FocusOrder, AscendingKeyBeforeReverseTableOrder) {
     auto row = [](std::string_view name, std::int32_t key, bool tabStop, bool enabled) {
         return ControlLayout{
             name, ControlKind::PushButton, {}, 0, 0, 10, 10, true, enabled, tabStop, key, {}, {},
-            {},   EventHandler::None};
+            {},   EventHandler::None,      {}};
     };
     const ControlLayout rows[] = {
         row("a", 2, true, true),   row("b", 1, true, true),   row("c", 1, true, true),
@@ -349,7 +349,9 @@ TEST(LayoutLooks, EachKindCarriesItsSettings) {
             case ControlKind::PushButton:
                 EXPECT_TRUE(look.multiline) << control.name;
                 EXPECT_TRUE(control.tabStop) << control.name;
-                EXPECT_EQ(control.handler, EventHandler::TypeButtonClicked) << control.name;
+                EXPECT_TRUE(control.handler == EventHandler::ShowPanel ||
+                            control.handler == EventHandler::ShowNotice)
+                    << control.name;
                 EXPECT_EQ(control.image.format, ImageFormat::None) << control.name;
                 break;
             case ControlKind::PictureBox:
@@ -404,6 +406,40 @@ TEST(LayoutLooks, PaneSettings) {
     EXPECT_FALSE(contact.silent);
     EXPECT_FALSE(Control(Browser2).visible);
     EXPECT_TRUE(Control(Browser2).tabStop);
+}
+
+// Would catch: a type button showing another panel than its own, 按钮6
+// switching a panel, a press or click loading another pane, a target that
+// names no control of the right kind.
+TEST(LayoutHandlers, EachRowNamesWhatItsHandlerActsOn) {
+    struct Case {
+        std::string control;
+        EventHandler handler;
+        std::string target;
+    };
+    const Case cases[] = {
+        {Button(1), EventHandler::ShowPanel, Yijing1},
+        {Button(2), EventHandler::ShowPanel, Yijing2},
+        {Button(3), EventHandler::ShowPanel, Yijing3},
+        {Button(4), EventHandler::ShowPanel, Egao},
+        {Button(5), EventHandler::ShowPanel, Keai},
+        {Button(6), EventHandler::ShowNotice, {}},
+        {Contact, EventHandler::ContactClicked, Browser2},
+        {Box(1), EventHandler::ThumbnailPressed, Browser1},
+        {Box(41), EventHandler::ThumbnailPressed, Browser1},
+        {Box(60), EventHandler::ThumbnailPressed, Browser1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Control(c.control).handler, c.handler) << c.control;
+        EXPECT_EQ(Control(c.control).target, c.target) << c.control;
+    }
+    for (const ControlLayout& control : Layout().controls) {
+        if (control.target.empty()) continue;
+        const ControlKind kind = control.handler == EventHandler::ShowPanel
+                                     ? ControlKind::GroupBox
+                                     : ControlKind::BrowserPane;
+        EXPECT_EQ(Control(std::string(control.target)).kind, kind) << control.name;
+    }
 }
 
 bool SameBytes(std::span<const std::uint8_t> shown, const std::uint8_t* data, std::size_t size) {

@@ -37,14 +37,18 @@ struct Fixture {
 };
 
 // Would catch: a switch that skips the writes that change nothing, writes
-// out of panel order, or shows more than one panel.
-TEST(PanelSwitch, EachButtonMakesFiveWritesInPanelOrderWithOneShown) {
-    for (int k = 1; k <= 5; ++k) {
-        const auto writes = PanelSwitch(k);
+// out of panel order, or shows more than one panel; a name that is no panel
+// showing one.
+TEST(PanelSwitch, EachPanelMakesFiveWritesInPanelOrderWithOneShown) {
+    for (std::size_t k = 0; k < PanelCount; ++k) {
+        const auto writes = PanelSwitch(Panels[k]);
         for (std::size_t i = 0; i < PanelCount; ++i) {
-            EXPECT_EQ(writes[i].panel, PanelOrder()[i]) << "button " << k;
-            EXPECT_EQ(writes[i].shown, static_cast<int>(i) + 1 == k) << "button " << k;
+            EXPECT_EQ(writes[i].panel, PanelOrder()[i]) << "panel " << k;
+            EXPECT_EQ(writes[i].shown, i == k) << "panel " << k;
         }
+    }
+    for (const std::string& other : {Group2, Box(1), std::string()}) {
+        for (const PanelWrite& write : PanelSwitch(other)) EXPECT_FALSE(write.shown) << other;
     }
 }
 
@@ -62,7 +66,7 @@ TEST(TypeButtons, AnySequenceLeavesTheLastClickedPanelVisible) {
         f.platform.writes.clear();
         f.window.ControlEvent(f.Row(Button(k)));
         ASSERT_EQ(f.platform.writes.size(), 5u) << "button " << k;
-        const auto expected = PanelSwitch(k);
+        const auto expected = PanelSwitch(Panels[static_cast<std::size_t>(k - 1)]);
         EXPECT_EQ(f.platform.writes, std::vector<PanelWrite>(expected.begin(), expected.end()));
         for (std::size_t i = 0; i < PanelCount; ++i) {
             EXPECT_EQ(f.window.PanelVisible(PanelOrder()[i]), static_cast<int>(i) + 1 == k);
