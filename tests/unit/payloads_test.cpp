@@ -16,15 +16,9 @@ using testing::RecordingPlatform;
 // A payload in the carried layout, built for a test.
 struct TestPayload {
     std::vector<std::uint8_t> carried;
-    explicit TestPayload(std::vector<std::uint8_t> content,
-                         std::optional<std::int32_t> count = {}) {
-        const auto n =
-            static_cast<std::uint32_t>(count.value_or(static_cast<std::int32_t>(content.size())));
-        carried.assign(8 + content.size(), 0);
-        carried[0] = 1;
-        for (int i = 0; i < 4; ++i) carried[4 + i] = static_cast<std::uint8_t>(n >> (8 * i));
-        for (std::size_t i = 0; i < content.size(); ++i) carried[8 + i] = content[i];
-    }
+    explicit TestPayload(const std::vector<std::uint8_t>& content,
+                         std::optional<std::int32_t> count = {})
+        : carried(testing::CarriedLayout(content, count)) {}
     EmbeddedPayload Payload() const { return EmbeddedPayload(carried); }
 };
 
