@@ -6,8 +6,6 @@
 #include "browser/browser_handlers.h"
 #include "core/phase_timing.h"
 #include "core/program_values.h"
-#include "payloads/owned_text.h"
-#include "payloads/payloads.h"
 #include "window/window_keys.h"
 
 DORVANE_REQUIRE_GBK;
@@ -22,9 +20,6 @@ std::string_view NoticeCaption() {
 }
 std::string_view NoticeText() {
     return "代做真人秀,联系TamselQQ" DORVANE_AUTHOR_CONTACT_NUMBER "(Tamsel是做生意,不是做慈善)";
-}
-std::string_view SkinBindingFailedText() {
-    return "找不到动态链接库文件\"SkinH_EL.dll\"中的函数\"SkinH_AttachEx\"，程序无法继续运行。";
 }
 
 MainWindow::MainWindow(WindowPlatform& window, LibraryLoader& libraries, ApplicationState& state)
@@ -79,23 +74,7 @@ void MainWindow::CreatedActions() {
 }
 
 void MainWindow::AttachSkin() {
-    if (skinAttach_ == nullptr) {
-        DORVANE_TIME_PHASE(SkinLibraryLoad);
-        OwnedText besideProgram =
-            JoinTexts({state_.runDirectory.c_str(), "\\", SkinLibraryFileName});
-        LibraryHandle library = libraries_.Load(besideProgram.View());
-        Free(besideProgram);
-        if (library == nullptr) library = libraries_.Load(SkinLibraryFileName);
-        void* function = library ? libraries_.Symbol(library, "SkinH_AttachEx") : nullptr;
-        if (function == nullptr) {
-            if (library != nullptr) libraries_.Unload(library);
-            RuntimeError(state_, SkinBindingFailedText());
-        }
-        state_.loadedLibraries.push_back(library);
-        skinAttach_ = reinterpret_cast<SkinAttachEx>(function);
-    }
-    DORVANE_TIME_PHASE(SkinAttachCall);
-    skinAttach_(SkinFilePath.data(), "");
+    skin_.Attach(libraries_, state_);
 }
 
 void MainWindow::ShowOnlyPanel(std::string_view panel) {
