@@ -19,8 +19,6 @@ class ProcessPlatform {
     virtual bool SetWorkingDirectory(std::string_view windowsPath) = 0;
     // modal box with no owner, OK button and the stop icon; returns when dismissed
     virtual void ShowErrorBox(std::string_view gbkText) = 0;
-    // release the program's icon handles
-    virtual void ReleaseIcons() = 0;
     // ends the process at once; never returns
     [[noreturn]] virtual void ExitProcess(int code) = 0;
 };

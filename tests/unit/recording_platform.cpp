@@ -78,9 +78,6 @@ void RecordingPlatform::ShowErrorBox(std::string_view text) {
     calls.push_back("ShowErrorBox");
     errorBoxText = text;
 }
-void RecordingPlatform::ReleaseIcons() {
-    calls.push_back("ReleaseIcons");
-}
 void RecordingPlatform::ExitProcess(int code) {
     calls.push_back("ExitProcess " + std::to_string(code));
     throw ExitCalled{code};

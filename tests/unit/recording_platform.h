@@ -56,7 +56,6 @@ class RecordingPlatform : public ProcessPlatform,
     std::string ExecutablePath() override;
     bool SetWorkingDirectory(std::string_view path) override;
     void ShowErrorBox(std::string_view text) override;
-    void ReleaseIcons() override;
     [[noreturn]] void ExitProcess(int code) override;
     std::string errorBoxText;
 

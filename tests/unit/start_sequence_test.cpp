@@ -57,7 +57,6 @@ TEST(StartSequence, NormalRunCallsThePlatformInOrder) {
         "RunMessageLoop",
         "RemoveTrayIcon",
         "Unload " + LibraryBesideProgram,
-        "ReleaseIcons",
         "ShutdownComponent",
     };
     EXPECT_EQ(h.platform.calls, expected);
@@ -133,8 +132,8 @@ TEST_P(SkinBindingFailure, EndsThroughTheErrorBoxWithoutShowingTheWindow) {
     EXPECT_NE(h.platform.errorBoxText.find("SkinH_AttachEx"), std::string::npos);
 }
 
-const std::vector<std::string> FatalEnd = {"ShowErrorBox", "RemoveTrayIcon", "ReleaseIcons",
-                                           "ShutdownComponent", "ExitProcess -1"};
+const std::vector<std::string> FatalEnd = {"ShowErrorBox", "RemoveTrayIcon", "ShutdownComponent",
+                                           "ExitProcess -1"};
 
 std::vector<std::string> Then(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
