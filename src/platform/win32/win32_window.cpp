@@ -271,11 +271,6 @@ void Win32Window::Navigate(std::string_view paneName, std::string_view address) 
     }
 }
 
-HWND Win32Window::ControlHandle(std::string_view name) const {
-    const Control* control = Find(name);
-    return control ? control->handle : nullptr;
-}
-
 const Win32Window::Control* Win32Window::ControlOf(HWND handle) const {
     for (const Control& control : controls_) {
         if (control.handle == handle) return &control;
