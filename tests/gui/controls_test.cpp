@@ -5,6 +5,7 @@
 
 #include "file_bytes.h"
 #include "pictures/still_picture.h"
+#include "platform/qt/flat_image_button.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/thumbnail_box.h"
 #include "platform/qt/wrapping_push_button.h"
@@ -53,6 +54,14 @@ TEST(Controls, TheContactPictureReadsAsQtsOwnReaderReadsIt) {
     const QImage ours = QImageOf(StillPicture(gif, false));
     ASSERT_EQ(ours.size(), QSize(61, 16));
     EXPECT_EQ(ours, byQt.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Would catch: the image button flat, or not, whatever its row says.
+TEST(Controls, TheImageButtonIsFlatAsItsRowSays) {
+    KindSettings look{.flat = true, .focusRectangle = false};
+    EXPECT_TRUE(FlatImageButton(QImage(), look, nullptr).isFlat());
+    look.flat = false;
+    EXPECT_FALSE(FlatImageButton(QImage(), look, nullptr).isFlat());
 }
 
 // Would catch: a crash or garbage when a thumbnail's bytes are damaged.

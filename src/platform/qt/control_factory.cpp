@@ -45,8 +45,8 @@ QWidget* MakeBrowserPane(const ControlLayout& row, const QString&, QWidget* pare
 
 QWidget* MakeImageButton(const ControlLayout& row, const QString&, QWidget* parent) {
     return new FlatImageButton(
-        QImageOf(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft)),
-        row.settings.border, parent);
+        QImageOf(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft)), row.settings,
+        parent);
 }
 
 // in ControlKind's order
