@@ -18,6 +18,6 @@ struct ThumbnailRow {
     std::uint64_t seed;
 };
 
-const std::array<ThumbnailRow, 60>& thumbnailTable();
+const std::array<ThumbnailRow, 60>& ThumbnailTable();
 
 }  // namespace dorvane::assets
