@@ -1,5 +1,6 @@
 // What the start-up sequence and the fatal stop need of the process and the
-// platform around it. Adapters: platform/qt/qt_process, platform/null.
+// platform around it. Adapters: platform/qt/qt_process (Linux),
+// platform/win32/win32_process (Windows).
 #pragma once
 
 #include <string>
