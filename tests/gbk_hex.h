@@ -33,7 +33,7 @@ inline const std::string Browser1 = GbkFromHex("B3ACCEC4B1BEE4AFC0C0BFF231");  /
 inline const std::string Browser2 = GbkFromHex("B3ACCEC4B1BEE4AFC0C0BFF232");  // 超文本浏览框2
 inline const std::string Contact = GbkFromHex("B3ACBCB6B0B4C5A531");           // 超级按钮1
 inline const std::string Label2 = GbkFromHex("B1EAC7A932");                    // 标签2
-inline std::string Box(int number) {
+inline std::string ThumbnailBoxName(int number) {
     return GbkFromHex("CDBCC6ACBFF2") + std::to_string(number);  // 图片框n
 }
 inline std::string Button(int number) {

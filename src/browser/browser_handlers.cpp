@@ -9,8 +9,8 @@ std::string ContactLink() {
     return "tencent://message/?uin=" DORVANE_AUTHOR_CONTACT_NUMBER;
 }
 
-void ThumbnailPressed(PaneNavigator& window, std::string_view pictureBox, std::string_view pane) {
-    if (const OutfitEntry* entry = CatalogueLookup(pictureBox)) {
+void ThumbnailPressed(PaneNavigator& window, std::string_view thumbnailBox, std::string_view pane) {
+    if (const OutfitEntry* entry = CatalogueLookup(thumbnailBox)) {
         window.Navigate(pane, OutfitAddress(*entry));
     }
 }

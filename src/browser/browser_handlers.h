@@ -13,7 +13,7 @@ namespace dorvane {
 std::string ContactLink();
 
 // `pane` to the box's OutfitAddress; nothing for a box outside the catalogue
-void ThumbnailPressed(PaneNavigator& window, std::string_view pictureBox, std::string_view pane);
+void ThumbnailPressed(PaneNavigator& window, std::string_view thumbnailBox, std::string_view pane);
 // `pane` to ContactLink
 void ContactClicked(PaneNavigator& window, std::string_view pane);
 

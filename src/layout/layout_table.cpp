@@ -1,7 +1,7 @@
 // The window's settings and its 78 control rows. The rows other than the
 // thumbnails are written out; the sixty thumbnail rows are made from the
-// thumbnail table (layout/thumbnails) and slotted into the table order by
-// ThumbnailRuns.
+// thumbnail table (layout/outfit_entries) and slotted into the table order by
+// ThumbnailBoxRuns.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "core/program_values.h"
 #include "layout/embedded_pictures.h"
 #include "layout/main_window_layout.h"
-#include "layout/thumbnails.h"
+#include "layout/outfit_entries.h"
 
 DORVANE_REQUIRE_GBK;
 
@@ -44,7 +44,7 @@ constexpr KindSettings ImageButtonLook{.textColour = DefaultColour,
                                        .focusRectangle = false,
                                        .transparentFromTopLeft = true,
                                        .pane = {}};
-constexpr KindSettings PictureBoxLook{
+constexpr KindSettings ThumbnailBoxLook{
     .textColour = DefaultColour, .backColour = DefaultColour, .border = true, .pane = {}};
 constexpr KindSettings MainPaneLook{.textColour = DefaultColour,
                                     .backColour = DefaultColour,
@@ -53,26 +53,26 @@ constexpr KindSettings ContactPaneLook{};  // nothing stored: every setting at i
 
 constexpr std::size_t ControlCount = 78;
 constexpr std::size_t OtherControlCount = 18;
-constexpr int BoxCount = 60;
+constexpr int ThumbnailBoxCount = 60;
 
 // ---- the thumbnails ------------------------------------------------------
 
 constexpr std::int32_t ColumnLefts[4] = {8, 88, 168, 248};
 constexpr std::int32_t RowTops[3] = {16, 160, 304};
-constexpr std::int32_t BoxWidth = 72;
-constexpr std::int32_t BoxHeight = 136;
+constexpr std::int32_t ThumbnailBoxWidth = 72;
+constexpr std::int32_t ThumbnailBoxHeight = 136;
 
 // A thumbnail's box in its panel's grid cell.
-ControlLayout ThumbnailRow(int box) {
-    const Thumbnail& thumbnail = Thumbnails()[static_cast<std::size_t>(box - 1)];
+ControlLayout ThumbnailBoxRow(int box) {
+    const OutfitEntry& thumbnail = OutfitEntries()[static_cast<std::size_t>(box - 1)];
     const auto column = static_cast<std::size_t>(thumbnail.column - 1);
     const auto row = static_cast<std::size_t>(thumbnail.row - 1);
     // visible (it shows with its panel), enabled, no tab stop, key 0, no text;
     // a press loads its outfit into the main pane
     // clang-format off
-    return {thumbnail.pictureBox, ControlKind::PictureBox, thumbnail.panel,
-            ColumnLefts[column], RowTops[row], BoxWidth, BoxHeight,
-            true, true, false, 0, {}, PictureBoxLook,
+    return {thumbnail.thumbnailBox, ControlKind::ThumbnailBox, thumbnail.panel,
+            ColumnLefts[column], RowTops[row], ThumbnailBoxWidth, ThumbnailBoxHeight,
+            true, true, false, 0, {}, ThumbnailBoxLook,
             Picture{ImageFormat::Jpeg, embedded::Thumbnails[box - 1]},
             EventHandler::ThumbnailPressed, "超文本浏览框1"};
     // clang-format on
@@ -80,23 +80,23 @@ ControlLayout ThumbnailRow(int box) {
 
 // Where the thumbnails stand in the table order: right after the row named
 // `after`, boxes `from` down to `to`.
-struct ThumbnailRun {
+struct ThumbnailBoxRun {
     std::string_view after;
     int from, to;
 };
-constexpr ThumbnailRun ThumbnailRuns[] = {
+constexpr ThumbnailBoxRun ThumbnailBoxRuns[] = {
     {"意境1", 12, 1},
     {"按钮6", 60, 49},
     {"按钮5", 48, 37},
     {"按钮3", 36, 13},
 };
 
-constexpr bool RunsCoverEveryBox() {
+constexpr bool RunsCoverEveryThumbnailBox() {
     int boxes = 0;
-    for (const ThumbnailRun& run : ThumbnailRuns) boxes += run.from - run.to + 1;
-    return boxes == BoxCount && OtherControlCount + BoxCount == ControlCount;
+    for (const ThumbnailBoxRun& run : ThumbnailBoxRuns) boxes += run.from - run.to + 1;
+    return boxes == ThumbnailBoxCount && OtherControlCount + ThumbnailBoxCount == ControlCount;
 }
-static_assert(RunsCoverEveryBox());
+static_assert(RunsCoverEveryThumbnailBox());
 
 // ---- the table -----------------------------------------------------------
 
@@ -136,9 +136,9 @@ std::array<ControlLayout, ControlCount> AllRows() {
     std::size_t next = 0;
     for (const ControlLayout& other : OtherRows()) {
         rows[next++] = other;
-        for (const ThumbnailRun& run : ThumbnailRuns) {
+        for (const ThumbnailBoxRun& run : ThumbnailBoxRuns) {
             if (run.after != other.name) continue;
-            for (int box = run.from; box >= run.to; --box) rows[next++] = ThumbnailRow(box);
+            for (int box = run.from; box >= run.to; --box) rows[next++] = ThumbnailBoxRow(box);
         }
     }
     return rows;

@@ -14,7 +14,7 @@ namespace dorvane {
 
 enum class ControlKind : std::uint8_t {
     GroupBox,
-    PictureBox,
+    ThumbnailBox,
     Label,
     PushButton,
     BrowserPane,

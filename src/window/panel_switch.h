@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "layout/thumbnails.h"
+#include "layout/outfit_entries.h"
 
 namespace dorvane {
 

@@ -18,12 +18,12 @@ namespace {
 using dorvane::testing::Be16;
 using dorvane::testing::ReadAsset;
 
-struct Thumbnail {
+struct ThumbnailFile {
     int box, width, height;
     std::size_t bytes;
 };
 
-constexpr Thumbnail Thumbnails[] = {
+constexpr ThumbnailFile ThumbnailFiles[] = {
     {1, 139, 225, 17152},  {2, 138, 226, 18014},  {3, 137, 223, 12992},  {4, 139, 222, 9770},
     {5, 139, 223, 5576},   {6, 136, 233, 7691},   {7, 136, 222, 7443},   {8, 136, 223, 7993},
     {9, 136, 223, 10055},  {10, 141, 224, 16150}, {11, 138, 225, 4156},  {12, 139, 225, 9749},
@@ -118,7 +118,7 @@ Decoded Decode(const std::vector<std::uint8_t>& b) {
 // A wrong table row, a progressive or CMYK encoding, or a size that the
 // padding missed by a byte shows up here, with the box that has it.
 TEST(ThumbnailFiles, EachIsABaselineJfifJpegOfItsBoxSize) {
-    for (const Thumbnail& t : Thumbnails) {
+    for (const ThumbnailFile& t : ThumbnailFiles) {
         SCOPED_TRACE(FileOf(t.box));
         const std::vector<std::uint8_t> b = ReadAsset(FileOf(t.box));
         ASSERT_EQ(b.size(), t.bytes);
@@ -156,7 +156,7 @@ TEST(ThumbnailFiles, EachIsABaselineJfifJpegOfItsBoxSize) {
 // anywhere else would show as a second pair.
 TEST(ThumbnailFiles, OnlyBoxesTwelveAndThirteenShareAPicture) {
     std::vector<std::string> files;
-    for (const Thumbnail& t : Thumbnails) {
+    for (const ThumbnailFile& t : ThumbnailFiles) {
         const std::vector<std::uint8_t> b = ReadAsset(FileOf(t.box));
         files.emplace_back(b.begin(), b.end());
     }

@@ -44,13 +44,13 @@ const std::vector<Placed>& PinnedPlaces() {
         {Group2, QStringLiteral(u"分组框2"), {656, 0, 328, 104}, true},
         {Browser1, QStringLiteral(u"超文本浏览框1"), {16, 16, 632, 600}, true},
         {Group1, QStringLiteral(u"分组框1"), {8, 0, 648, 624}, true},
-        {Box(1), QStringLiteral(u"图片框1"), {664, 120, 72, 136}, true},
-        {Box(12), QStringLiteral(u"图片框12"), {904, 408, 72, 136}, true},
-        {Box(13), QStringLiteral(u"图片框13"), {664, 120, 72, 136}, false},
-        {Box(29), QStringLiteral(u"图片框29"), {664, 264, 72, 136}, false},
-        {Box(33), QStringLiteral(u"图片框33"), {664, 408, 72, 136}, false},
-        {Box(45), QStringLiteral(u"图片框45"), {904, 408, 72, 136}, false},
-        {Box(48), QStringLiteral(u"图片框48"), {664, 408, 72, 136}, false},
+        {ThumbnailBoxName(1), QStringLiteral(u"图片框1"), {664, 120, 72, 136}, true},
+        {ThumbnailBoxName(12), QStringLiteral(u"图片框12"), {904, 408, 72, 136}, true},
+        {ThumbnailBoxName(13), QStringLiteral(u"图片框13"), {664, 120, 72, 136}, false},
+        {ThumbnailBoxName(29), QStringLiteral(u"图片框29"), {664, 264, 72, 136}, false},
+        {ThumbnailBoxName(33), QStringLiteral(u"图片框33"), {664, 408, 72, 136}, false},
+        {ThumbnailBoxName(45), QStringLiteral(u"图片框45"), {904, 408, 72, 136}, false},
+        {ThumbnailBoxName(48), QStringLiteral(u"图片框48"), {664, 408, 72, 136}, false},
     };
     return places;
 }
@@ -90,7 +90,8 @@ TEST_F(MainWindowBuild, EveryControlStandsInItsPlaceByName) {
 
 // Would catch: a second panel, or a box of a hidden panel, on the screen at start.
 TEST_F(MainWindowBuild, OnlyTheFirstPanelAndItsTwelveBoxesShowAtStart) {
-    for (int box = 1; box <= 60; ++box) EXPECT_EQ(Control(Box(box))->isVisible(), box <= 12) << box;
+    for (int box = 1; box <= 60; ++box)
+        EXPECT_EQ(Control(ThumbnailBoxName(box))->isVisible(), box <= 12) << box;
     for (const std::string* panel : {&Yijing2, &Yijing3, &Egao, &Keai}) {
         EXPECT_FALSE(Control(*panel)->isVisible());
     }
@@ -188,7 +189,7 @@ TEST_F(MainWindowBuild, TheLabelFillsItsAreaAndWritesRedFromTheTop) {
 
 // Would catch: a thumbnail drawn in its own aspect ratio, or at its own size.
 TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
-    auto* box = qobject_cast<ThumbnailBox*>(Control(Box(1)));
+    auto* box = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(1)));
     ASSERT_NE(box, nullptr);
     const QImage look = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(look.size(), QSize(72, 136));
@@ -196,7 +197,7 @@ TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 135), QPoint(71, 135)}) {
         EXPECT_EQ(look.pixelColor(corner), border);
     }
-    const ControlLayout* row = FindControl(TheMainWindowLayout(), Box(1));
+    const ControlLayout* row = FindControl(TheMainWindowLayout(), ThumbnailBoxName(1));
     const QImage expected = QImageOf(DecodeJpeg(row->image.bytes), QImage::Format_RGB32)
                                 .scaled(70, 134, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
@@ -227,8 +228,8 @@ TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
 
 // Would catch: all sixty pictures decoded while the window is built.
 TEST_F(MainWindowBuild, PicturesOfHiddenPanelsAreDecodedOnlyWhenTheyShow) {
-    auto* shown = qobject_cast<ThumbnailBox*>(Control(Box(1)));
-    auto* hidden = qobject_cast<ThumbnailBox*>(Control(Box(13)));
+    auto* shown = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(1)));
+    auto* hidden = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(13)));
     ASSERT_TRUE(shown && hidden);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown->PictureDecoded(); }, 5000));
     EXPECT_FALSE(hidden->PictureDecoded());
@@ -250,12 +251,12 @@ TEST(MainWindowPictures, TheVisiblePanelsPicturesAreUnderWayBeforeTheWindowShows
     MainWindowWidget* window = platform.Window();
     ASSERT_FALSE(window->isVisible());
     for (int number = 1; number <= 60; ++number) {
-        const auto* box = qobject_cast<ThumbnailBox*>(window->Control(Box(number)));
+        const auto* box = qobject_cast<ThumbnailBox*>(window->Control(ThumbnailBoxName(number)));
         ASSERT_NE(box, nullptr) << number;
         EXPECT_EQ(box->PictureDecoded(), number <= 12) << "box " << number;
     }
-    auto* first = qobject_cast<ThumbnailBox*>(window->Control(Box(1)));
-    ThumbnailBox atPaint(FindControl(layout, Box(1))->image.bytes, true, nullptr);
+    auto* first = qobject_cast<ThumbnailBox*>(window->Control(ThumbnailBoxName(1)));
+    ThumbnailBox atPaint(FindControl(layout, ThumbnailBoxName(1))->image.bytes, true, nullptr);
     atPaint.resize(first->size());
     EXPECT_EQ(first->grab().toImage(), atPaint.grab().toImage());
 }

@@ -55,9 +55,9 @@ TEST_F(PanelSwitchWindow, AnySequenceOfClicksLeavesTheLastClickedPanelAloneVisib
         }
     }
     // the last click was 按钮4: 恶搞's boxes show, and no other panel's
-    EXPECT_TRUE(Control(Box(41))->isVisible());
-    EXPECT_FALSE(Control(Box(5))->isVisible());
-    EXPECT_FALSE(Control(Box(60))->isVisible());
+    EXPECT_TRUE(Control(ThumbnailBoxName(41))->isVisible());
+    EXPECT_FALSE(Control(ThumbnailBoxName(5))->isVisible());
+    EXPECT_FALSE(Control(ThumbnailBoxName(60))->isVisible());
 }
 
 // Would catch: the notice switching a panel, a non-modal notice that lets a

@@ -23,7 +23,7 @@ using namespace testing;
 const std::string AddressPrefix = "http://show.qq.com/p/f?t=13&i=";
 
 const OutfitEntry& Entry(int box) {
-    const OutfitEntry* entry = CatalogueLookup(Box(box));
+    const OutfitEntry* entry = CatalogueLookup(ThumbnailBoxName(box));
     if (entry == nullptr) throw std::runtime_error("no entry " + std::to_string(box));
     return *entry;
 }
@@ -45,8 +45,8 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
     std::map<std::string_view, int> perOwner;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const OutfitEntry& entry = entries[i];
-        EXPECT_EQ(entry.pictureBox, Box(static_cast<int>(i) + 1));
-        EXPECT_EQ(CatalogueLookup(entry.pictureBox), &entry);
+        EXPECT_EQ(entry.thumbnailBox, ThumbnailBoxName(static_cast<int>(i) + 1));
+        EXPECT_EQ(CatalogueLookup(entry.thumbnailBox), &entry);
         const std::string address = OutfitAddress(entry);
         EXPECT_TRUE(address.starts_with(AddressPrefix)) << address;
         EXPECT_EQ(address,
@@ -55,7 +55,7 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
         EXPECT_TRUE(entry.item >= 996478 && entry.item <= 1374784) << entry.item;
         ++perOwner[entry.owner];
         // the six-digit items are exactly those of the second owner
-        EXPECT_EQ(entry.item < 1000000, entry.owner == OwnerAccountB) << entry.pictureBox;
+        EXPECT_EQ(entry.item < 1000000, entry.owner == OwnerAccountB) << entry.thumbnailBox;
     }
     EXPECT_EQ(perOwner[OwnerAccountA], 52);
     EXPECT_EQ(perOwner[OwnerAccountB], 7);
@@ -87,12 +87,12 @@ TEST(OutfitCatalogue, CellsComeFromTheTableNotTheBoxNumber) {
 // box, a name in another charset matching.
 TEST(OutfitCatalogue, UnknownNamesGiveNone) {
     const std::string names[] = {
-        Box(61),
-        Box(0),
+        ThumbnailBoxName(61),
+        ThumbnailBoxName(0),
         Yijing1,
         Egao,
         std::string(),
-        Box(1) + " ",
+        ThumbnailBoxName(1) + " ",
         GbkFromHex("CDBCC6ACBFF2") + "01",
         "图片框1",  // the same name in UTF-8, as a wrongly converted caller would pass it
     };
@@ -112,13 +112,13 @@ TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
         {Yijing3, {25, 26, 27, 28, 29, 34, 35, 36, 33, 30, 31, 32}},
         {Egao, {37, 38, 39, 40, 41, 42, 43, 44, 48, 47, 46, 45}},
         {Keai, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}},
-        {Box(1), {}},
+        {ThumbnailBoxName(1), {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> actual, expected;
         for (const OutfitEntry* entry : PanelEntries(c.panel))
-            actual.emplace_back(entry->pictureBox);
-        for (int box : c.boxes) expected.push_back(Box(box));
+            actual.emplace_back(entry->thumbnailBox);
+        for (int box : c.boxes) expected.push_back(ThumbnailBoxName(box));
         EXPECT_EQ(actual, expected) << c.panel;
     }
 }
@@ -128,7 +128,7 @@ TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
 TEST(OutfitCatalogue, ThirdPanelItemsAscendInReadingOrder) {
     const auto entries = PanelEntries(Yijing3);
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        EXPECT_LT(entries[i - 1]->item, entries[i]->item) << entries[i]->pictureBox;
+        EXPECT_LT(entries[i - 1]->item, entries[i]->item) << entries[i]->thumbnailBox;
     }
 }
 
@@ -137,25 +137,25 @@ TEST(OutfitCatalogue, ThirdPanelItemsAscendInReadingOrder) {
 TEST(CatalogueAndLayout, AgreeOnEveryBoxsPanelPlaceAndPicture) {
     const MainWindowLayout& layout = TheMainWindowLayout();
     for (const OutfitEntry& entry : OutfitCatalogue()) {
-        const ControlLayout* box = FindControl(layout, entry.pictureBox);
-        ASSERT_NE(box, nullptr) << entry.pictureBox;
-        EXPECT_EQ(box->kind, ControlKind::PictureBox);
-        EXPECT_EQ(box->parent, entry.panel) << entry.pictureBox;
-        EXPECT_EQ(box->left, 8 + 80 * (entry.column - 1)) << entry.pictureBox;
-        EXPECT_EQ(box->top, 16 + 144 * (entry.row - 1)) << entry.pictureBox;
+        const ControlLayout* box = FindControl(layout, entry.thumbnailBox);
+        ASSERT_NE(box, nullptr) << entry.thumbnailBox;
+        EXPECT_EQ(box->kind, ControlKind::ThumbnailBox);
+        EXPECT_EQ(box->parent, entry.panel) << entry.thumbnailBox;
+        EXPECT_EQ(box->left, 8 + 80 * (entry.column - 1)) << entry.thumbnailBox;
+        EXPECT_EQ(box->top, 16 + 144 * (entry.row - 1)) << entry.thumbnailBox;
 
         const int number = static_cast<int>(&entry - OutfitCatalogue().data()) + 1;
         const auto& thumbnail = embedded::Thumbnails[number - 1];
-        EXPECT_EQ(box->image.bytes.data(), thumbnail.data()) << entry.pictureBox;
-        EXPECT_EQ(box->image.bytes.size(), thumbnail.size()) << entry.pictureBox;
+        EXPECT_EQ(box->image.bytes.data(), thumbnail.data()) << entry.thumbnailBox;
+        EXPECT_EQ(box->image.bytes.size(), thumbnail.size()) << entry.thumbnailBox;
     }
-    int pictureBoxes = 0;
+    int thumbnailBoxes = 0;
     for (const ControlLayout& control : layout.controls) {
-        if (control.kind != ControlKind::PictureBox) continue;
-        ++pictureBoxes;
+        if (control.kind != ControlKind::ThumbnailBox) continue;
+        ++thumbnailBoxes;
         EXPECT_NE(CatalogueLookup(control.name), nullptr) << control.name;
     }
-    EXPECT_EQ(pictureBoxes, 60);
+    EXPECT_EQ(thumbnailBoxes, 60);
 }
 
 }  // namespace

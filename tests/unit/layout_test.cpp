@@ -17,9 +17,9 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::string> BoxesDown(int from, int to) {
+std::vector<std::string> ThumbnailBoxesDown(int from, int to) {
     std::vector<std::string> names;
-    for (int box = from; box >= to; --box) names.push_back(Box(box));
+    for (int box = from; box >= to; --box) names.push_back(ThumbnailBoxName(box));
     return names;
 }
 
@@ -46,13 +46,13 @@ TEST(LayoutTable, RowsStandInTheirStackingOrder) {
     auto add = [&expected](const std::vector<std::string>& names) {
         expected.insert(expected.end(), names.begin(), names.end());
     };
-    add(BoxesDown(12, 1));
+    add(ThumbnailBoxesDown(12, 1));
     add({Browser2, Contact, Label2, Button(6)});
-    add(BoxesDown(60, 49));
+    add(ThumbnailBoxesDown(60, 49));
     add({Button(5)});
-    add(BoxesDown(48, 37));
+    add(ThumbnailBoxesDown(48, 37));
     add({Button(4), Button(3)});
-    add(BoxesDown(36, 13));
+    add(ThumbnailBoxesDown(36, 13));
     add({Group4, Button(2), Button(1), Group2, Browser1, Group1, Keai, Egao, Yijing3, Yijing2});
 
     std::vector<std::string> actual;
@@ -116,8 +116,8 @@ TEST(LayoutTable, EveryControlIsEnabledWithKeyZero) {
 // ---- queries on the real table ----
 
 TEST(LayoutQueries, FindControlGivesNoneForUnknownNames) {
-    for (const std::string& name :
-         {Box(61), Box(0), Button(7), std::string(), std::string("按钮1")}) {
+    for (const std::string& name : {ThumbnailBoxName(61), ThumbnailBoxName(0), Button(7),
+                                    std::string(), std::string("按钮1")}) {
         EXPECT_EQ(FindControl(Layout(), name), nullptr) << name;
     }
 }
@@ -133,12 +133,12 @@ TEST(LayoutQueries, ChildrenOfEachGroupBoxInTableOrder) {
         {Group1, {Browser1}},
         {Group2, {Button(6), Button(5), Button(4), Button(3), Button(2), Button(1)}},
         {Group4, {Browser2, Contact, Label2}},
-        {Yijing1, BoxesDown(12, 1)},
-        {Yijing2, BoxesDown(24, 13)},
-        {Yijing3, BoxesDown(36, 25)},
-        {Egao, BoxesDown(48, 37)},
-        {Keai, BoxesDown(60, 49)},
-        {Box(1), {}},
+        {Yijing1, ThumbnailBoxesDown(12, 1)},
+        {Yijing2, ThumbnailBoxesDown(24, 13)},
+        {Yijing3, ThumbnailBoxesDown(36, 25)},
+        {Egao, ThumbnailBoxesDown(48, 37)},
+        {Keai, ThumbnailBoxesDown(60, 49)},
+        {ThumbnailBoxName(1), {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Names(ChildrenOf(Layout(), c.groupBox)), c.children) << c.groupBox;
@@ -152,11 +152,21 @@ TEST(LayoutQueries, PlacesInTheWindow) {
         Point place;
     };
     const Case cases[] = {
-        {Box(33), {664, 408}},  {Box(29), {664, 264}}, {Box(48), {664, 408}},
-        {Box(45), {904, 408}},  {Box(1), {664, 120}},  {Box(21), {664, 264}},
-        {Box(17), {664, 408}},  {Box(60), {904, 408}}, {Browser2, {936, 592}},
-        {Contact, {832, 592}},  {Label2, {664, 576}},  {Button(6), {872, 64}},
-        {Button(1), {664, 24}}, {Browser1, {16, 16}},  {Group1, {8, 0}},
+        {ThumbnailBoxName(33), {664, 408}},
+        {ThumbnailBoxName(29), {664, 264}},
+        {ThumbnailBoxName(48), {664, 408}},
+        {ThumbnailBoxName(45), {904, 408}},
+        {ThumbnailBoxName(1), {664, 120}},
+        {ThumbnailBoxName(21), {664, 264}},
+        {ThumbnailBoxName(17), {664, 408}},
+        {ThumbnailBoxName(60), {904, 408}},
+        {Browser2, {936, 592}},
+        {Contact, {832, 592}},
+        {Label2, {664, 576}},
+        {Button(6), {872, 64}},
+        {Button(1), {664, 24}},
+        {Browser1, {16, 16}},
+        {Group1, {8, 0}},
         {Yijing1, {656, 104}},
     };
     for (const Case& c : cases)
@@ -167,8 +177,9 @@ TEST(LayoutQueries, PlacesInTheWindow) {
 // its own flag rather than through its panel.
 TEST(LayoutQueries, OnlyTheFirstPanelAndItsBoxesShowAtStart) {
     for (int box = 1; box <= 60; ++box) {
-        EXPECT_TRUE(Control(Box(box)).visible) << box;  // hidden only through the panel
-        EXPECT_EQ(ShowsAtStart(Layout(), Control(Box(box))), box <= 12) << box;
+        EXPECT_TRUE(Control(ThumbnailBoxName(box)).visible)
+            << box;  // hidden only through the panel
+        EXPECT_EQ(ShowsAtStart(Layout(), Control(ThumbnailBoxName(box))), box <= 12) << box;
     }
     for (const std::string& panel : Panels) {
         EXPECT_EQ(ShowsAtStart(Layout(), Control(panel)), panel == Yijing1) << panel;
@@ -327,7 +338,8 @@ TEST(LayoutTexts, PinnedAsGbkBytes) {
     const std::string panelCaption = GbkFromHex(
         "B5E3BBF7CFC2C3E65151D0E3CDBCC6ACBCB4BFC9C3E2B7D1CAD4B4A9");  // 点击下面QQ秀图片即可免费试穿
     for (const std::string& panel : Panels) EXPECT_EQ(Control(panel).text, panelCaption) << panel;
-    for (const std::string& empty : {Browser1, Browser2, Contact, Box(1), Box(60)}) {
+    for (const std::string& empty :
+         {Browser1, Browser2, Contact, ThumbnailBoxName(1), ThumbnailBoxName(60)}) {
         EXPECT_TRUE(Control(empty).text.empty()) << empty;
     }
 }
@@ -354,7 +366,7 @@ TEST(LayoutLooks, EachKindCarriesItsSettings) {
                     << control.name;
                 EXPECT_EQ(control.image.format, ImageFormat::None) << control.name;
                 break;
-            case ControlKind::PictureBox:
+            case ControlKind::ThumbnailBox:
                 EXPECT_TRUE(look.border) << control.name;
                 EXPECT_FALSE(control.tabStop) << control.name;
                 EXPECT_EQ(control.handler, EventHandler::ThumbnailPressed) << control.name;
@@ -425,9 +437,9 @@ TEST(LayoutHandlers, EachRowNamesWhatItsHandlerActsOn) {
         {Button(5), EventHandler::ShowPanel, Keai},
         {Button(6), EventHandler::ShowNotice, {}},
         {Contact, EventHandler::ContactClicked, Browser2},
-        {Box(1), EventHandler::ThumbnailPressed, Browser1},
-        {Box(41), EventHandler::ThumbnailPressed, Browser1},
-        {Box(60), EventHandler::ThumbnailPressed, Browser1},
+        {ThumbnailBoxName(1), EventHandler::ThumbnailPressed, Browser1},
+        {ThumbnailBoxName(41), EventHandler::ThumbnailPressed, Browser1},
+        {ThumbnailBoxName(60), EventHandler::ThumbnailPressed, Browser1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Control(c.control).handler, c.handler) << c.control;
@@ -451,7 +463,8 @@ bool SameBytes(std::span<const std::uint8_t> shown, const std::uint8_t* data, st
 TEST(LayoutPictures, EachRowCarriesItsOwnBytes) {
     for (int box = 1; box <= 60; ++box) {
         const auto& expected = embedded::Thumbnails[box - 1];
-        EXPECT_TRUE(SameBytes(Control(Box(box)).image.bytes, expected.data(), expected.size()))
+        EXPECT_TRUE(
+            SameBytes(Control(ThumbnailBoxName(box)).image.bytes, expected.data(), expected.size()))
             << box;
     }
     const Picture& contact = Control(Contact).image;

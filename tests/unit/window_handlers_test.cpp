@@ -47,7 +47,7 @@ TEST(PanelSwitch, EachPanelMakesFiveWritesInPanelOrderWithOneShown) {
             EXPECT_EQ(writes[i].shown, i == k) << "panel " << k;
         }
     }
-    for (const std::string& other : {Group2, Box(1), std::string()}) {
+    for (const std::string& other : {Group2, ThumbnailBoxName(1), std::string()}) {
         for (const PanelWrite& write : PanelSwitch(other)) EXPECT_FALSE(write.shown) << other;
     }
 }
@@ -103,7 +103,7 @@ TEST(TypeButtons, SixthButtonShowsTheNoticeAndLeavesThePanels) {
 // button reaches only the hidden pane, and never with an outfit address.
 TEST(BrowsingHandlers, ThumbnailAndContactGoToTheirOwnPanes) {
     Fixture f;
-    f.window.ControlEvent(f.Row(Box(41)));
+    f.window.ControlEvent(f.Row(ThumbnailBoxName(41)));
     f.window.ControlEvent(f.Row(Contact));
     f.window.ControlEvent(f.Row(Contact));
 

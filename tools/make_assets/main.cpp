@@ -74,7 +74,7 @@ bool WriteThumbnails(const std::filesystem::path& folder) {
     const ThumbnailPainter painter(*font);
     std::filesystem::create_directories(folder);
     int box = 0;
-    for (const ThumbnailRow& row : ThumbnailTable()) {
+    for (const ThumbnailPicture& row : ThumbnailTable()) {
         ++box;
         const QImage image =
             painter.Paint({row.scene, row.figure, row.seed}, row.width, row.height);

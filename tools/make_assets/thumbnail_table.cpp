@@ -8,9 +8,9 @@ namespace dorvane::assets {
 using namespace scenes;
 using namespace figures;
 
-const std::array<ThumbnailRow, 60>& ThumbnailTable() {
+const std::array<ThumbnailPicture, 60>& ThumbnailTable() {
     // index 0 is 图片框1; the seed feeds the scattered details of the scene
-    static const std::array<ThumbnailRow, 60> rows{{
+    static const std::array<ThumbnailPicture, 60> rows{{
         // 意境1
         {139, 225, 17'152, SunsetSea, WhiteSundress, 101},
         {138, 226, 18'014, MoonlitLake, MoonPrincess, 102},

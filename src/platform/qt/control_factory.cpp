@@ -24,7 +24,7 @@ QWidget* MakeGroupBox(const ControlLayout& row, const QString& text, QWidget* pa
     return box;
 }
 
-QWidget* MakePictureBox(const ControlLayout& row, const QString&, QWidget* parent) {
+QWidget* MakeThumbnailBox(const ControlLayout& row, const QString&, QWidget* parent) {
     return new ThumbnailBox(row.image.bytes, row.settings.border, parent);
 }
 
@@ -51,7 +51,7 @@ QWidget* MakeImageButton(const ControlLayout& row, const QString&, QWidget* pare
 
 // in ControlKind's order
 constexpr std::array<Maker, 6> Makers = {
-    MakeGroupBox, MakePictureBox, MakeLabel, MakePushButton, MakeBrowserPane, MakeImageButton,
+    MakeGroupBox, MakeThumbnailBox, MakeLabel, MakePushButton, MakeBrowserPane, MakeImageButton,
 };
 
 void ApplyTextColour(QWidget* control, const Colour& colour) {
