@@ -33,7 +33,7 @@ BENCHMARK(ThumbnailPressToNavigate);
 
 void CatalogueLookupAndAddress(benchmark::State& state) {
     std::vector<std::string> names;
-    for (const OutfitEntry& entry : OutfitCatalogue()) names.emplace_back(entry.pictureBox);
+    for (const OutfitEntry& entry : OutfitCatalogue()) names.emplace_back(entry.thumbnailBox);
     std::size_t i = 0;
     for (auto _ : state) {
         const OutfitEntry* entry = CatalogueLookup(names[i++ % names.size()]);

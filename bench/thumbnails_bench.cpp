@@ -13,7 +13,7 @@
 
 namespace {
 
-const QSize Box(70, 134);
+const QSize InsideThumbnailBox(70, 134);
 
 // the decoder's picture as the thumbnails wrap it
 QImage Decode(std::span<const std::uint8_t> jpeg, QSize atLeast) {
@@ -25,7 +25,8 @@ void DecodeAndScaleAll(benchmark::State& state, QSize decodeAtLeast) {
     for (auto _ : state) {
         for (const auto& thumbnail : dorvane::embedded::Thumbnails) {
             const QImage picture = Decode(thumbnail, decodeAtLeast);
-            QImage scaled = picture.scaled(Box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QImage scaled =
+                picture.scaled(InsideThumbnailBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             benchmark::DoNotOptimize(scaled.constBits());
         }
     }
@@ -46,16 +47,16 @@ void BM_ThumbnailsDecodeOnlyFull(benchmark::State& state) {
     DecodeAll(state, QSize());
 }
 void BM_ThumbnailsDecodeOnlyDctScaled(benchmark::State& state) {
-    DecodeAll(state, Box);
+    DecodeAll(state, InsideThumbnailBox);
 }
 void BM_ThumbnailsFullDecode(benchmark::State& state) {
     DecodeAndScaleAll(state, QSize());
 }
 void BM_ThumbnailsDctScaled(benchmark::State& state) {
-    DecodeAndScaleAll(state, Box);
+    DecodeAndScaleAll(state, InsideThumbnailBox);
 }
 void BM_ThumbnailsDctScaledHighDpi(benchmark::State& state) {
-    DecodeAndScaleAll(state, Box * 2);
+    DecodeAndScaleAll(state, InsideThumbnailBox * 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # cmake -DINPUT=file -DOUTPUT=file.cpp -DSYMBOL=name [-DPAYLOAD=ON] -P EmbedFile.cmake
 # Writes a C++ source holding INPUT's bytes as a constant array in namespace
-# dorvane::embedded. With PAYLOAD, the array has the carried-payload layout:
-# dimension count 1 and element count N (both 32-bit little-endian), then the bytes.
+# dorvane::embedded, and its size in bytes as SYMBOL_size. With PAYLOAD, the
+# array has the carried-payload layout: dimension count 1 and element count N
+# (both 32-bit little-endian), then the bytes; the size counts them all.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)
 math(EXPR size "${hexLength} / 2")
@@ -17,6 +18,7 @@ if(PAYLOAD)
   math(EXPR b3 "(${size} >> 24) & 255")
   set(prefix "1,0,0,0,${b0},${b1},${b2},${b3},\n")
   math(EXPR total "${size} + 8")
+  set(size ${total})
 endif()
 if(total EQUAL 0)
   set(prefix "0")  # a zero-length array is not C++; the size below stays 0

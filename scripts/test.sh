@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the whole test suite (unit, GUI, end to
 # end) of the Linux edition, then builds the Windows edition and runs its
-# tests under Wine. Any failure fails the script.
+# tests under Wine. Any failure fails the script. With DORVANE_SETUP_DONE=1
+# (CI, which has set up already) the set-up is not run a second time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+[ "${DORVANE_SETUP_DONE:-}" = 1 ] || bash scripts/setup.sh
 bash scripts/build.sh default
 ctest --preset default -j 2 "$@"
 

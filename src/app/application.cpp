@@ -88,7 +88,8 @@ void Application::MessageLoop() {
 void Application::EndCleanUp() {
     for (LibraryHandle library : state_.loadedLibraries) platforms_.libraries.Unload(library);
     state_.loadedLibraries.clear();
-    platforms_.process.ReleaseIcons();
+    // the program's icons (the window's, the tray's) belong to the window and
+    // went with it: none is left to release here
     if (state_.componentInitialised) {
         platforms_.process.ShutdownComponent();
         state_.componentInitialised = false;

@@ -1,5 +1,6 @@
 // What the start-up sequence and the fatal stop need of the process and the
-// platform around it. Adapters: platform/qt/qt_process, platform/null.
+// platform around it. Adapters: platform/qt/qt_process (Linux),
+// platform/win32/win32_process (Windows).
 #pragma once
 
 #include <string>
@@ -19,8 +20,6 @@ class ProcessPlatform {
     virtual bool SetWorkingDirectory(std::string_view windowsPath) = 0;
     // modal box with no owner, OK button and the stop icon; returns when dismissed
     virtual void ShowErrorBox(std::string_view gbkText) = 0;
-    // release the program's icon handles
-    virtual void ReleaseIcons() = 0;
     // ends the process at once; never returns
     [[noreturn]] virtual void ExitProcess(int code) = 0;
 };

@@ -1,5 +1,5 @@
-// What a thumbnail press and a contact-button click do: each navigates one
-// browser pane. The program reads nothing back from a pane.
+// What a thumbnail press and a contact-button click do: each navigates the
+// browser pane its layout row names. The program reads nothing back from a pane.
 #pragma once
 
 #include <string>
@@ -9,16 +9,12 @@
 
 namespace dorvane {
 
-// GBK layout names of the two panes
-std::string_view MainPaneName();     // 超文本浏览框1
-std::string_view ContactPaneName();  // 超文本浏览框2
-
 // "tencent://message/?uin=" + AuthorContactNumber
 std::string ContactLink();
 
-// the main pane to the box's OutfitAddress; nothing for a box outside the catalogue
-void ThumbnailPressed(PaneNavigator& window, std::string_view pictureBox);
-// the hidden contact pane to ContactLink
-void ContactClicked(PaneNavigator& window);
+// `pane` to the box's OutfitAddress; nothing for a box outside the catalogue
+void ThumbnailPressed(PaneNavigator& window, std::string_view thumbnailBox, std::string_view pane);
+// `pane` to ContactLink
+void ContactClicked(PaneNavigator& window, std::string_view pane);
 
 }  // namespace dorvane

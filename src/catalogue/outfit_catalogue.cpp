@@ -7,12 +7,12 @@
 namespace dorvane {
 
 std::span<const OutfitEntry> OutfitCatalogue() {
-    return Thumbnails();
+    return OutfitEntries();
 }
 
-const OutfitEntry* CatalogueLookup(std::string_view pictureBox) {
-    const std::span<const OutfitEntry> entries = Thumbnails();
-    const auto found = std::ranges::find(entries, pictureBox, &OutfitEntry::pictureBox);
+const OutfitEntry* CatalogueLookup(std::string_view thumbnailBox) {
+    const std::span<const OutfitEntry> entries = OutfitEntries();
+    const auto found = std::ranges::find(entries, thumbnailBox, &OutfitEntry::thumbnailBox);
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -28,7 +28,7 @@ std::string OutfitAddress(const OutfitEntry& entry) {
 
 std::vector<const OutfitEntry*> PanelEntries(std::string_view panel) {
     std::vector<const OutfitEntry*> entries;
-    for (const OutfitEntry& entry : Thumbnails()) {
+    for (const OutfitEntry& entry : OutfitEntries()) {
         if (entry.panel == panel) entries.push_back(&entry);
     }
     // the box numbers do not follow the grid, so the cell decides

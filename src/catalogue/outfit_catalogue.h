@@ -1,5 +1,5 @@
 // OutfitCatalogue: the sixty outfits behind the thumbnails (the thumbnail
-// table, layout/thumbnails), looked up by picture box, with each one's try-on
+// table, layout/outfit_entries), looked up by picture box, with each one's try-on
 // address on the site.
 #pragma once
 
@@ -8,18 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/thumbnails.h"
+#include "layout/outfit_entries.h"
 
 namespace dorvane {
-
-// each thumbnail's row of the one table: box, panel, cell, item, owner
-using OutfitEntry = Thumbnail;
 
 // the sixty entries, in the order of the picture box numbers
 std::span<const OutfitEntry> OutfitCatalogue();
 
 // none for a name outside the table
-const OutfitEntry* CatalogueLookup(std::string_view pictureBox);
+const OutfitEntry* CatalogueLookup(std::string_view thumbnailBox);
 
 // "http://" + ShowSiteHost + "/p/f?t=13&i=" + item + "&u=" + owner
 std::string OutfitAddress(const OutfitEntry& entry);

@@ -1,5 +1,6 @@
 // Loading and unloading libraries (LoadLibraryA, GetProcAddress, FreeLibrary
-// of the original). Adapters: platform/posix/posix_library_loader, platform/null.
+// of the original). Adapters: platform/posix/posix_library_loader (Linux),
+// platform/win32/win32_library_loader (Windows), platform/null (loads nothing).
 #pragma once
 
 #include <string_view>

@@ -7,7 +7,8 @@ namespace dorvane {
 
 ControlSignal SignalOf(EventHandler handler) {
     switch (handler) {
-        case EventHandler::TypeButtonClicked:
+        case EventHandler::ShowPanel:
+        case EventHandler::ShowNotice:
         case EventHandler::ContactClicked:
             return ControlSignal::Clicked;
         case EventHandler::ThumbnailPressed:

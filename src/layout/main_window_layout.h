@@ -14,7 +14,7 @@ namespace dorvane {
 
 enum class ControlKind : std::uint8_t {
     GroupBox,
-    PictureBox,
+    ThumbnailBox,
     Label,
     PushButton,
     BrowserPane,
@@ -37,12 +37,14 @@ struct Picture {
 };
 
 // Which handler a control's event goes to; the window adapter raises it with
-// the control's row, and the plain-logic handlers do the rest.
+// the control's row, and the plain-logic handlers do the rest. What a handler
+// acts on stands in the row too (ControlLayout::target).
 enum class EventHandler : std::uint8_t {
     None,
-    TypeButtonClicked,  // 按钮1..按钮6, on clicked
-    ThumbnailPressed,   // 图片框1..图片框60, on the left button going down
-    ContactClicked,     // 超级按钮1, on clicked
+    ShowPanel,         // 按钮1..按钮5, clicked: only the panel `target` shows
+    ShowNotice,        // 按钮6, clicked: the custom-work notice
+    ThumbnailPressed,  // 图片框1..图片框60, left button down: the pane `target` to its outfit
+    ContactClicked,    // 超级按钮1, clicked: the pane `target` to the contact link
 };
 
 // Which of a control's own events raises its handler.
@@ -92,6 +94,7 @@ struct ControlLayout {
     KindSettings settings;
     Picture image;
     EventHandler handler;
+    std::string_view target;  // the panel or pane the handler acts on; empty for none
 };
 
 struct Point {

@@ -2,6 +2,7 @@
 
 namespace dorvane {
 
+// made by cmake/EmbedFile.cmake in the carried layout; the sizes count the whole layout
 namespace embedded {
 extern const std::uint8_t SkinFilePayload[];
 extern const std::size_t SkinFilePayload_size;
@@ -9,18 +10,12 @@ extern const std::uint8_t SkinLibraryPayload[];
 extern const std::size_t SkinLibraryPayload_size;
 }  // namespace embedded
 
-namespace {
-constexpr std::size_t CountsSize = 8;  // the dimension and element counts before the bytes
-}  // namespace
-
 EmbeddedPayload SkinFilePayload() {
-    return EmbeddedPayload(
-        {embedded::SkinFilePayload, embedded::SkinFilePayload_size + CountsSize});
+    return EmbeddedPayload({embedded::SkinFilePayload, embedded::SkinFilePayload_size});
 }
 
 EmbeddedPayload SkinLibraryPayload() {
-    return EmbeddedPayload(
-        {embedded::SkinLibraryPayload, embedded::SkinLibraryPayload_size + CountsSize});
+    return EmbeddedPayload({embedded::SkinLibraryPayload, embedded::SkinLibraryPayload_size});
 }
 
 CarriedFiles TheCarriedFiles() {

@@ -3,7 +3,7 @@
 // skin engine itself.
 #pragma once
 
-#include "payloads/payloads.h"
+#include "payloads/embedded_payload.h"
 
 namespace dorvane {
 

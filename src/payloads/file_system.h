@@ -1,6 +1,7 @@
 // What the payload writer needs of the file system. Paths are Windows-style
-// GBK texts (C:\..., Z:\..., or drive-less on the current drive); the
-// adapter maps them onto this machine.
+// GBK texts (C:\..., Z:\..., or drive-less on the current drive). Adapters:
+// platform/posix/posix_file_system (Linux, which maps them onto its files),
+// platform/win32/win32_file_system (Windows, which takes them as they are).
 #pragma once
 
 #include <cstddef>

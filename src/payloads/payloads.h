@@ -1,48 +1,27 @@
-// The two files the program carries (the skin file and the skin engine
-// library) and how they are written out at every start. The program never
-// reads the payloads: it only writes their bytes unchanged.
+// Unpacking the two files the program carries (the skin file and the skin
+// engine library) at every start: where each goes, and how it is written.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
 #include "core/application_state.h"
+#include "payloads/embedded_payload.h"
 #include "payloads/file_system.h"
 #include "payloads/owned_text.h"
 
 namespace dorvane {
 
-// A byte array in the carried layout: dimension count (always 1) and element
-// count N, both 32-bit little-endian, then N bytes. Only the N bytes are written.
-class EmbeddedPayload {
-  public:
-    // `carried` holds the whole layout, counts included
-    explicit EmbeddedPayload(std::span<const std::uint8_t> carried) : carried_(carried) {}
-    std::uint32_t DimensionCount() const;
-    std::int32_t ElementCount() const;
-    // the N content bytes; empty when N is not positive or the layout is short
-    std::span<const std::uint8_t> Content() const;
-
-  private:
-    std::span<const std::uint8_t> carried_;
-};
-
-// The two files as the program carries them. The bytes are linked into the
-// program (payloads/carried_files.cpp, with the built engine), not into the
-// plain logic, which gets them handed in.
-struct CarriedFiles {
-    EmbeddedPayload skinFile;
-    EmbeddedPayload skinLibrary;
-};
-
 // Fixed, not derived from where Windows lives; also the skin call's first argument.
 inline constexpr std::string_view SkinFilePath = "C:\\WINDOWS\\system32\\drivers\\kiss.she";
-inline constexpr const char* SkinLibraryFileName = "SkinH_EL.dll";
+// "\" and the library's file name: after RunDirectory, SkinLibraryPath
+inline constexpr const char* SkinLibraryInRunDirectory = "\\SkinH_EL.dll";
+// the bare name, for the loader's own search
+inline constexpr const char* SkinLibraryFileName = SkinLibraryInRunDirectory + 1;
 
-// Writes the skin file, then the library at RunDirectory + "\SkinH_EL.dll".
-// Failures are not reported. Always 0.
+// Writes the skin file, then the library at SkinLibraryPath. Failures are not
+// reported. Always 0.
 int StartupSubroutine(FileSystem& files, const ApplicationState& state,
                       const CarriedFiles& carried);
 
@@ -58,5 +37,9 @@ inline bool WriteToFile(FileSystem& files, const char* name,
 
 // A fresh copy of RunDirectory; none, allocating nothing, when it is empty.
 OwnedText RunDirectoryQuery(const ApplicationState& state);
+
+// RunDirectory + "\SkinH_EL.dll", where the library is written and first
+// loaded from: a fresh text ("\SkinH_EL.dll" for an empty run directory).
+OwnedText SkinLibraryPath(const ApplicationState& state);
 
 }  // namespace dorvane

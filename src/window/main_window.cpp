@@ -6,8 +6,6 @@
 #include "browser/browser_handlers.h"
 #include "core/phase_timing.h"
 #include "core/program_values.h"
-#include "payloads/owned_text.h"
-#include "payloads/payloads.h"
 #include "window/window_keys.h"
 
 DORVANE_REQUIRE_GBK;
@@ -22,9 +20,6 @@ std::string_view NoticeCaption() {
 }
 std::string_view NoticeText() {
     return "代做真人秀,联系TamselQQ" DORVANE_AUTHOR_CONTACT_NUMBER "(Tamsel是做生意,不是做慈善)";
-}
-std::string_view SkinBindingFailedText() {
-    return "找不到动态链接库文件\"SkinH_EL.dll\"中的函数\"SkinH_AttachEx\"，程序无法继续运行。";
 }
 
 MainWindow::MainWindow(WindowPlatform& window, LibraryLoader& libraries, ApplicationState& state)
@@ -42,14 +37,17 @@ void MainWindow::Created() {
 
 void MainWindow::ControlEvent(const ControlLayout& row) {
     switch (row.handler) {
-        case EventHandler::TypeButtonClicked:
-            TypeButtonClicked(row.name);
+        case EventHandler::ShowPanel:
+            ShowOnlyPanel(row.target);
+            break;
+        case EventHandler::ShowNotice:
+            ShowNotice();
             break;
         case EventHandler::ThumbnailPressed:
-            ThumbnailPressed(window_, row.name);
+            ThumbnailPressed(window_, row.name, row.target);
             break;
         case EventHandler::ContactClicked:
-            ContactClicked(window_);
+            ContactClicked(window_, row.target);
             break;
         case EventHandler::None:
             break;
@@ -76,41 +74,16 @@ void MainWindow::CreatedActions() {
 }
 
 void MainWindow::AttachSkin() {
-    if (skinAttach_ == nullptr) {
-        DORVANE_TIME_PHASE(SkinLibraryLoad);
-        OwnedText besideProgram =
-            JoinTexts({state_.runDirectory.c_str(), "\\", SkinLibraryFileName});
-        LibraryHandle library = libraries_.Load(besideProgram.View());
-        Free(besideProgram);
-        if (library == nullptr) library = libraries_.Load(SkinLibraryFileName);
-        void* function = library ? libraries_.Symbol(library, "SkinH_AttachEx") : nullptr;
-        if (function == nullptr) {
-            if (library != nullptr) libraries_.Unload(library);
-            RuntimeError(state_, SkinBindingFailedText());
-        }
-        state_.loadedLibraries.push_back(library);
-        skinAttach_ = reinterpret_cast<SkinAttachEx>(function);
-    }
-    DORVANE_TIME_PHASE(SkinAttachCall);
-    skinAttach_(SkinFilePath.data(), "");
-}
-
-void MainWindow::TypeButtonClicked(std::string_view button) {
-    const int number = TypeButtonNumber(button);
-    if (number == 0) {
-        window_.ShowNoticeBox(NoticeCaption(), NoticeText());
-    } else if (number > 0) {
-        ShowOnlyPanel(PanelOrder()[number - 1]);
-    }
+    skin_.Attach(libraries_, state_);
 }
 
 void MainWindow::ShowOnlyPanel(std::string_view panel) {
-    int button = 0;  // the button that shows `panel`; 0 hides all five
-    for (std::size_t i = 0; i < PanelCount; ++i) {
-        if (PanelOrder()[i] == panel) button = static_cast<int>(i) + 1;
-    }
-    const std::array<PanelWrite, PanelCount> writes = PanelSwitch(button);
+    const std::array<PanelWrite, PanelCount> writes = PanelSwitch(panel);
     for (std::size_t i = 0; i < PanelCount; ++i) WritePanelVisibility(i, writes[i].shown);
+}
+
+void MainWindow::ShowNotice() {
+    window_.ShowNoticeBox(NoticeCaption(), NoticeText());
 }
 
 void MainWindow::WritePanelVisibility(std::size_t panel, bool shown) {

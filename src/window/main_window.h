@@ -1,7 +1,7 @@
 // MainWindow's plain logic: its created actions (tray icon, then skin), the
 // type buttons' panel switch and notice, the dispatch of each bound control
-// event to its one handler, and the key rules and focus moves the window
-// raises. The window itself is the platform's.
+// event to its one handler with what its row names, and the key rules and
+// focus moves the window raises. The window itself is the platform's.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "core/application_state.h"
 #include "core/library_loader.h"
 #include "window/panel_switch.h"
+#include "window/skin_binding.h"
 #include "window/window_platform.h"
 
 namespace dorvane {
@@ -20,8 +21,6 @@ std::string_view TrayTipText();
 // the custom-work notice of 按钮6, GBK
 std::string_view NoticeCaption();
 std::string_view NoticeText();
-// the fatal report when the skin engine cannot be bound, GBK
-std::string_view SkinBindingFailedText();
 
 class MainWindow : public MainWindowEvents {
   public:
@@ -34,33 +33,23 @@ class MainWindow : public MainWindowEvents {
 
     // 1. the icon's bytes (or none) to the tray with the tip, 2. release them, 3. AttachSkin
     void CreatedActions();
-    // binds SkinH_AttachEx once (run directory first, then the loader's search)
-    // and calls it with the skin file and an empty password; a failed binding is fatal
+    // the skin engine's call (window/skin_binding); a failed binding is fatal
     void AttachSkin();
 
-    void TypeButtonClicked(std::string_view button);
     // the five writes, in panel order, every time
     void ShowOnlyPanel(std::string_view panel);
+    // 按钮6's custom-work notice; returns when it is dismissed
+    void ShowNotice();
     // the stored visible flag of a panel, as the last write left it
     bool PanelVisible(std::string_view panel) const;
 
   private:
-    // The engine's export uses the standard Windows calling convention: on
-    // 32-bit Windows the callee pops its arguments, so a C-convention call
-    // would leave the stack 8 bytes off. Elsewhere there is one convention.
-#if defined(_WIN32) && defined(__i386__)
-    using SkinAttachEx = int(__attribute__((stdcall)) *)(const char* skinFile,
-                                                         const char* password);
-#else
-    using SkinAttachEx = int (*)(const char* skinFile, const char* password);
-#endif
-
     void WritePanelVisibility(std::size_t panel, bool shown);
 
     WindowPlatform& window_;
     LibraryLoader& libraries_;
     ApplicationState& state_;
-    SkinAttachEx skinAttach_ = nullptr;
+    SkinEngineBinding skin_;
     std::array<bool, PanelCount> panelVisible_{};
 };
 

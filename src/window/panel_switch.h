@@ -1,11 +1,12 @@
-// The type buttons' panel switch as plain data: which panel each of 按钮1 to
-// 按钮5 shows, and the five visibility writes a switch makes.
+// The type buttons' panel switch as plain data: the five visibility writes
+// that leave one panel showing. Which panel a button shows stands in its
+// layout row.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "layout/thumbnails.h"
+#include "layout/outfit_entries.h"
 
 namespace dorvane {
 
@@ -15,11 +16,8 @@ struct PanelWrite {
     friend constexpr bool operator==(const PanelWrite&, const PanelWrite&) = default;
 };
 
-// Button k (1..5): the five writes in panel order, shown only for panel k.
-std::array<PanelWrite, PanelCount> PanelSwitch(int button);
-
-// What a type button does: button 1..5 show their panel, 0 means the notice.
-// none (-1) for a name that is no type button.
-int TypeButtonNumber(std::string_view buttonName);
+// The five writes in panel order, shown only for `panel`; all five hidden for
+// a name that is no panel.
+std::array<PanelWrite, PanelCount> PanelSwitch(std::string_view panel);
 
 }  // namespace dorvane

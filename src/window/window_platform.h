@@ -4,8 +4,8 @@
 // window/window_keys); a platform carries each step out and raises the events
 // below. Controls are named by their layout names (GBK). No name here is one
 // of <windows.h>'s A/W macros (CreateWindow, SetCurrentDirectory...), so a
-// Win32 adapter can include both. Adapters: platform/qt/qt_window (this
-// machine); platform/null (benchmarks, headless).
+// Win32 adapter can include both. Adapters: platform/qt/qt_window (Linux),
+// platform/win32/win32_window (Windows), platform/null (does nothing).
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,8 @@
 
 namespace {
 
-using dorvane::test::le16;
-using dorvane::test::readAsset;
+using dorvane::testing::Le16;
+using dorvane::testing::ReadAsset;
 
 struct Frame {
     unsigned left, top, width, height;
@@ -23,7 +23,7 @@ struct Walk {
 };
 
 // Steps over every block after the global colour table.
-Walk walkBlocks(const std::vector<std::uint8_t>& b, std::size_t at) {
+Walk WalkBlocks(const std::vector<std::uint8_t>& b, std::size_t at) {
     Walk walk;
     auto skipSubBlocks = [&](std::size_t i) {
         while (i < b.size() && b[i] != 0) i += b[i] + 1u;
@@ -34,7 +34,7 @@ Walk walkBlocks(const std::vector<std::uint8_t>& b, std::size_t at) {
             at = skipSubBlocks(at + 2);
         } else if (b[at] == 0x2C) {
             walk.frames.push_back(
-                {le16(b, at + 1), le16(b, at + 3), le16(b, at + 5), le16(b, at + 7)});
+                {Le16(b, at + 1), Le16(b, at + 3), Le16(b, at + 5), Le16(b, at + 7)});
             std::size_t i = at + 10;
             if (b.at(at + 9) & 0x80) i += 3u << ((b[at + 9] & 7) + 1);
             at = skipSubBlocks(i + 1);  // past the LZW code size
@@ -46,12 +46,13 @@ Walk walkBlocks(const std::vector<std::uint8_t>& b, std::size_t at) {
     return walk;
 }
 
+// Would catch: a remade picture of another size, version or colour table.
 TEST(ContactButtonFile, IsA61By16Gif89aWithA256ColourTable) {
-    const std::vector<std::uint8_t> b = readAsset("contact_button.gif");
+    const std::vector<std::uint8_t> b = ReadAsset("contact_button.gif");
     ASSERT_EQ(b.size(), 3256u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 6), "GIF89a");
-    EXPECT_EQ(le16(b, 6), 61u);
-    EXPECT_EQ(le16(b, 8), 16u);
+    EXPECT_EQ(Le16(b, 6), 61u);
+    EXPECT_EQ(Le16(b, 8), 16u);
     EXPECT_TRUE(b[10] & 0x80) << "has a global colour table";
     EXPECT_EQ(b[10] & 7, 7) << "of 256 entries";
 }
@@ -59,9 +60,9 @@ TEST(ContactButtonFile, IsA61By16Gif89aWithA256ColourTable) {
 // A missing or extra frame, a frame outside the picture, a first frame that
 // leaves the top-left pixel undefined, or padding that broke the block chain.
 TEST(ContactButtonFile, HoldsFiveFramesInsideThePicture) {
-    const std::vector<std::uint8_t> b = readAsset("contact_button.gif");
+    const std::vector<std::uint8_t> b = ReadAsset("contact_button.gif");
     ASSERT_GT(b.size(), 13u + 768u);
-    const Walk walk = walkBlocks(b, 13 + 768);
+    const Walk walk = WalkBlocks(b, 13 + 768);
     EXPECT_TRUE(walk.endsInTrailer);
     ASSERT_EQ(walk.frames.size(), 5u);
     const Frame& first = walk.frames.front();

@@ -15,15 +15,15 @@
 
 namespace {
 
-using dorvane::test::be16;
-using dorvane::test::readAsset;
+using dorvane::testing::Be16;
+using dorvane::testing::ReadAsset;
 
-struct Thumbnail {
+struct ThumbnailFile {
     int box, width, height;
     std::size_t bytes;
 };
 
-constexpr Thumbnail Thumbnails[] = {
+constexpr ThumbnailFile ThumbnailFiles[] = {
     {1, 139, 225, 17152},  {2, 138, 226, 18014},  {3, 137, 223, 12992},  {4, 139, 222, 9770},
     {5, 139, 223, 5576},   {6, 136, 233, 7691},   {7, 136, 222, 7443},   {8, 136, 223, 7993},
     {9, 136, 223, 10055},  {10, 141, 224, 16150}, {11, 138, 225, 4156},  {12, 139, 225, 9749},
@@ -41,7 +41,7 @@ constexpr Thumbnail Thumbnails[] = {
     {57, 135, 197, 6820},  {58, 136, 223, 19316}, {59, 139, 231, 13306}, {60, 136, 225, 14262},
 };
 
-std::string fileOf(int box) {
+std::string FileOf(int box) {
     char name[32];
     std::snprintf(name, sizeof name, "thumbnails/box%02d.jpg", box);
     return name;
@@ -53,19 +53,19 @@ struct Segment {
 };
 
 // The marker segments from SOI up to and including SOS.
-std::vector<Segment> headerSegments(const std::vector<std::uint8_t>& b) {
+std::vector<Segment> HeaderSegments(const std::vector<std::uint8_t>& b) {
     std::vector<Segment> segments;
     std::size_t i = 2;
     while (i + 4 <= b.size() && b[i] == 0xFF) {
         const unsigned marker = b[i + 1];
         segments.push_back({marker, i + 2});
         if (marker == 0xDA) break;
-        i += 2 + be16(b, i + 2);
+        i += 2 + Be16(b, i + 2);
     }
     return segments;
 }
 
-bool isStartOfFrame(unsigned marker) {
+bool IsStartOfFrame(unsigned marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
@@ -80,19 +80,19 @@ struct ErrorManager {
     std::jmp_buf back;
 };
 
-[[noreturn]] void jumpBack(j_common_ptr info) {
+[[noreturn]] void JumpBack(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->back, 1);
 }
 
-void silent(j_common_ptr, int) {}
+void Silent(j_common_ptr, int) {}
 
 // Decodes every scanline, as the picture boxes' decoder does.
-Decoded decode(const std::vector<std::uint8_t>& b) {
+Decoded Decode(const std::vector<std::uint8_t>& b) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpBack;
-    errors.base.emit_message = silent;
+    errors.base.error_exit = JumpBack;
+    errors.base.emit_message = Silent;
     Decoded result;
     jpeg_create_decompress(&info);
     if (setjmp(errors.back) != 0) {
@@ -118,14 +118,14 @@ Decoded decode(const std::vector<std::uint8_t>& b) {
 // A wrong table row, a progressive or CMYK encoding, or a size that the
 // padding missed by a byte shows up here, with the box that has it.
 TEST(ThumbnailFiles, EachIsABaselineJfifJpegOfItsBoxSize) {
-    for (const Thumbnail& t : Thumbnails) {
-        SCOPED_TRACE(fileOf(t.box));
-        const std::vector<std::uint8_t> b = readAsset(fileOf(t.box));
+    for (const ThumbnailFile& t : ThumbnailFiles) {
+        SCOPED_TRACE(FileOf(t.box));
+        const std::vector<std::uint8_t> b = ReadAsset(FileOf(t.box));
         ASSERT_EQ(b.size(), t.bytes);
-        ASSERT_EQ(be16(b, 0), 0xFFD8u) << "starts with SOI";
-        EXPECT_EQ(be16(b, b.size() - 2), 0xFFD9u) << "ends with EOI";
+        ASSERT_EQ(Be16(b, 0), 0xFFD8u) << "starts with SOI";
+        EXPECT_EQ(Be16(b, b.size() - 2), 0xFFD9u) << "ends with EOI";
 
-        const std::vector<Segment> segments = headerSegments(b);
+        const std::vector<Segment> segments = HeaderSegments(b);
         ASSERT_FALSE(segments.empty());
         EXPECT_EQ(segments.front().marker, 0xE0u) << "JFIF APP0 comes first";
         const auto app0 = b.begin() + static_cast<std::ptrdiff_t>(segments.front().at);
@@ -134,16 +134,16 @@ TEST(ThumbnailFiles, EachIsABaselineJfifJpegOfItsBoxSize) {
 
         std::vector<Segment> frames;
         for (const Segment& s : segments)
-            if (isStartOfFrame(s.marker)) frames.push_back(s);
+            if (IsStartOfFrame(s.marker)) frames.push_back(s);
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].marker, 0xC0u) << "baseline, not extended or progressive";
         const std::size_t sof = frames[0].at;
         EXPECT_EQ(b[sof + 2], 8) << "8-bit samples";
-        EXPECT_EQ(be16(b, sof + 3), static_cast<unsigned>(t.height));
-        EXPECT_EQ(be16(b, sof + 5), static_cast<unsigned>(t.width));
+        EXPECT_EQ(Be16(b, sof + 3), static_cast<unsigned>(t.height));
+        EXPECT_EQ(Be16(b, sof + 5), static_cast<unsigned>(t.width));
         EXPECT_EQ(b[sof + 7], 3) << "three colour components";
 
-        const Decoded d = decode(b);
+        const Decoded d = Decode(b);
         ASSERT_TRUE(d.ok) << "libjpeg refused it";
         EXPECT_EQ(d.width, t.width);
         EXPECT_EQ(d.height, t.height);
@@ -156,8 +156,8 @@ TEST(ThumbnailFiles, EachIsABaselineJfifJpegOfItsBoxSize) {
 // anywhere else would show as a second pair.
 TEST(ThumbnailFiles, OnlyBoxesTwelveAndThirteenShareAPicture) {
     std::vector<std::string> files;
-    for (const Thumbnail& t : Thumbnails) {
-        const std::vector<std::uint8_t> b = readAsset(fileOf(t.box));
+    for (const ThumbnailFile& t : ThumbnailFiles) {
+        const std::vector<std::uint8_t> b = ReadAsset(FileOf(t.box));
         files.emplace_back(b.begin(), b.end());
     }
     EXPECT_EQ(files[11], files[12]);

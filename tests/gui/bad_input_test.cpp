@@ -17,7 +17,7 @@
 #include "real_window_fixture.h"
 #include "window/main_window.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -112,4 +112,4 @@ TEST_F(BadTrayIcon, AnIconWithoutA16By16ImageShowsItsOtherImageScaled) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -1,10 +1,12 @@
 // The window's own control looks, one widget at a time: the type buttons'
-// wrapping captions, the contact button's still picture, a thumbnail whose
-// bytes give no picture.
+// wrapping captions, the contact button's still picture as Qt would read it, a
+// thumbnail whose bytes give no picture.
 #include <gtest/gtest.h>
 
 #include "file_bytes.h"
-#include "platform/qt/still_picture.h"
+#include "pictures/still_picture.h"
+#include "platform/qt/flat_image_button.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/thumbnail_box.h"
 #include "platform/qt/wrapping_push_button.h"
 
@@ -43,25 +45,23 @@ TEST(Controls, APushButtonCaptionThatDoesNotFitWraps) {
     EXPECT_FALSE(wraps.isDefault());
 }
 
-// Would catch: all frames of the GIF, or no transparency, or the wrong key.
-TEST(Controls, TheContactPictureIsTheFirstFrameWithItsCornerColourClear) {
+// Would catch: our GIF reader, which both editions draw the contact button's
+// picture with, and Qt's own reader disagreeing on any pixel of it.
+TEST(Controls, TheContactPictureReadsAsQtsOwnReaderReadsIt) {
     const std::vector<std::uint8_t> gif = AssetBytes("contact_button.gif");
-    const QImage keyed = StillPicture(gif, true);
-    const QImage plain = StillPicture(gif, false);
-    ASSERT_EQ(keyed.size(), QSize(61, 16));
-    const QRgb key = plain.pixel(0, 0);
-    int clear = 0, kept = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            EXPECT_EQ(qAlpha(plain.pixel(x, y)), 255);
-            const bool isKey = plain.pixel(x, y) == key;
-            EXPECT_EQ(qAlpha(keyed.pixel(x, y)), isKey ? 0 : 255) << x << ", " << y;
-            (isKey ? clear : kept) += 1;
-        }
-    }
-    EXPECT_GT(clear, 0);
-    EXPECT_GT(kept, 0);
-    EXPECT_TRUE(StillPicture(std::vector<std::uint8_t>(64, 7), true).isNull());
+    QImage byQt;
+    ASSERT_TRUE(byQt.loadFromData(gif.data(), static_cast<int>(gif.size()), "GIF"));
+    const QImage ours = QImageOf(StillPicture(gif, false));
+    ASSERT_EQ(ours.size(), QSize(61, 16));
+    EXPECT_EQ(ours, byQt.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Would catch: the image button flat, or not, whatever its row says.
+TEST(Controls, TheImageButtonIsFlatAsItsRowSays) {
+    KindSettings look{.flat = true, .focusRectangle = false};
+    EXPECT_TRUE(FlatImageButton(QImage(), look, nullptr).isFlat());
+    look.flat = false;
+    EXPECT_FALSE(FlatImageButton(QImage(), look, nullptr).isFlat());
 }
 
 // Would catch: a crash or garbage when a thumbnail's bytes are damaged.

@@ -18,7 +18,7 @@
 #include "platform/qt/thumbnail_box.h"
 #include "real_window_fixture.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 struct Placed {
@@ -44,13 +44,13 @@ const std::vector<Placed>& PinnedPlaces() {
         {Group2, QStringLiteral(u"分组框2"), {656, 0, 328, 104}, true},
         {Browser1, QStringLiteral(u"超文本浏览框1"), {16, 16, 632, 600}, true},
         {Group1, QStringLiteral(u"分组框1"), {8, 0, 648, 624}, true},
-        {Box(1), QStringLiteral(u"图片框1"), {664, 120, 72, 136}, true},
-        {Box(12), QStringLiteral(u"图片框12"), {904, 408, 72, 136}, true},
-        {Box(13), QStringLiteral(u"图片框13"), {664, 120, 72, 136}, false},
-        {Box(29), QStringLiteral(u"图片框29"), {664, 264, 72, 136}, false},
-        {Box(33), QStringLiteral(u"图片框33"), {664, 408, 72, 136}, false},
-        {Box(45), QStringLiteral(u"图片框45"), {904, 408, 72, 136}, false},
-        {Box(48), QStringLiteral(u"图片框48"), {664, 408, 72, 136}, false},
+        {ThumbnailBoxName(1), QStringLiteral(u"图片框1"), {664, 120, 72, 136}, true},
+        {ThumbnailBoxName(12), QStringLiteral(u"图片框12"), {904, 408, 72, 136}, true},
+        {ThumbnailBoxName(13), QStringLiteral(u"图片框13"), {664, 120, 72, 136}, false},
+        {ThumbnailBoxName(29), QStringLiteral(u"图片框29"), {664, 264, 72, 136}, false},
+        {ThumbnailBoxName(33), QStringLiteral(u"图片框33"), {664, 408, 72, 136}, false},
+        {ThumbnailBoxName(45), QStringLiteral(u"图片框45"), {904, 408, 72, 136}, false},
+        {ThumbnailBoxName(48), QStringLiteral(u"图片框48"), {664, 408, 72, 136}, false},
     };
     return places;
 }
@@ -88,8 +88,10 @@ TEST_F(MainWindowBuild, EveryControlStandsInItsPlaceByName) {
     }
 }
 
+// Would catch: a second panel, or a box of a hidden panel, on the screen at start.
 TEST_F(MainWindowBuild, OnlyTheFirstPanelAndItsTwelveBoxesShowAtStart) {
-    for (int box = 1; box <= 60; ++box) EXPECT_EQ(Control(Box(box))->isVisible(), box <= 12) << box;
+    for (int box = 1; box <= 60; ++box)
+        EXPECT_EQ(Control(ThumbnailBoxName(box))->isVisible(), box <= 12) << box;
     for (const std::string* panel : {&Yijing2, &Yijing3, &Egao, &Keai}) {
         EXPECT_FALSE(Control(*panel)->isVisible());
     }
@@ -117,6 +119,8 @@ TEST_F(MainWindowBuild, EarlierRowsLieAboveLaterSiblings) {
     EXPECT_TRUE(hit == contact || contact->isAncestorOf(hit));
 }
 
+// Would catch: a resizable frame, a missing caption button, a window placed
+// by its client area instead of its frame, an icon image left out.
 TEST_F(MainWindowBuild, TheWindowHasItsFixedClientAreaCaptionAndButtons) {
     EXPECT_EQ(window_->size(), QSize(984, 624));
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "resizable by its edges";
@@ -139,6 +143,8 @@ TEST_F(MainWindowBuild, TheWindowHasItsFixedClientAreaCaptionAndButtons) {
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
+// Would catch: a caption centred or in the style's own colour, a caption
+// not decoded from GBK.
 TEST_F(MainWindowBuild, GroupBoxCaptionsAreLeftAlignedAndBlack) {
     for (const std::string* name : {&Group1, &Group2, &Group4, &Yijing1}) {
         auto* box = qobject_cast<QGroupBox*>(Control(*name));
@@ -183,7 +189,7 @@ TEST_F(MainWindowBuild, TheLabelFillsItsAreaAndWritesRedFromTheTop) {
 
 // Would catch: a thumbnail drawn in its own aspect ratio, or at its own size.
 TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
-    auto* box = qobject_cast<ThumbnailBox*>(Control(Box(1)));
+    auto* box = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(1)));
     ASSERT_NE(box, nullptr);
     const QImage look = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(look.size(), QSize(72, 136));
@@ -191,7 +197,7 @@ TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 135), QPoint(71, 135)}) {
         EXPECT_EQ(look.pixelColor(corner), border);
     }
-    const ControlLayout* row = FindControl(TheMainWindowLayout(), Box(1));
+    const ControlLayout* row = FindControl(TheMainWindowLayout(), ThumbnailBoxName(1));
     const QImage expected = QImageOf(DecodeJpeg(row->image.bytes), QImage::Format_RGB32)
                                 .scaled(70, 134, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
@@ -222,8 +228,8 @@ TEST_F(MainWindowBuild, ThumbnailsAreStretchedInsideAOnePixelBorder) {
 
 // Would catch: all sixty pictures decoded while the window is built.
 TEST_F(MainWindowBuild, PicturesOfHiddenPanelsAreDecodedOnlyWhenTheyShow) {
-    auto* shown = qobject_cast<ThumbnailBox*>(Control(Box(1)));
-    auto* hidden = qobject_cast<ThumbnailBox*>(Control(Box(13)));
+    auto* shown = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(1)));
+    auto* hidden = qobject_cast<ThumbnailBox*>(Control(ThumbnailBoxName(13)));
     ASSERT_TRUE(shown && hidden);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown->PictureDecoded(); }, 5000));
     EXPECT_FALSE(hidden->PictureDecoded());
@@ -245,12 +251,12 @@ TEST(MainWindowPictures, TheVisiblePanelsPicturesAreUnderWayBeforeTheWindowShows
     MainWindowWidget* window = platform.Window();
     ASSERT_FALSE(window->isVisible());
     for (int number = 1; number <= 60; ++number) {
-        const auto* box = qobject_cast<ThumbnailBox*>(window->Control(Box(number)));
+        const auto* box = qobject_cast<ThumbnailBox*>(window->Control(ThumbnailBoxName(number)));
         ASSERT_NE(box, nullptr) << number;
         EXPECT_EQ(box->PictureDecoded(), number <= 12) << "box " << number;
     }
-    auto* first = qobject_cast<ThumbnailBox*>(window->Control(Box(1)));
-    ThumbnailBox atPaint(FindControl(layout, Box(1))->image.bytes, true, nullptr);
+    auto* first = qobject_cast<ThumbnailBox*>(window->Control(ThumbnailBoxName(1)));
+    ThumbnailBox atPaint(FindControl(layout, ThumbnailBoxName(1))->image.bytes, true, nullptr);
     atPaint.resize(first->size());
     EXPECT_EQ(first->grab().toImage(), atPaint.grab().toImage());
 }
@@ -273,7 +279,8 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
          .text = {},
          .settings = {},
          .image = {},
-         .handler = EventHandler::None},
+         .handler = EventHandler::None,
+         .target = {}},
         {.name = "orphan",
          .kind = ControlKind::Label,
          .parent = "nowhere",
@@ -288,7 +295,8 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
          .text = {},
          .settings = {},
          .image = {},
-         .handler = EventHandler::None},
+         .handler = EventHandler::None,
+         .target = {}},
     };
     const WindowSettings settings{"x",  {100, 100}, {90, 90}, {0, 0}, true,
                                   true, true,       true,     true,   {}};
@@ -301,4 +309,4 @@ TEST(MainWindowCreation, ABrokenLayoutMakesNoWindow) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

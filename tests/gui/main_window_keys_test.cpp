@@ -12,7 +12,7 @@
 #include "real_window_fixture.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 class MainWindowKeys : public RealWindow {
@@ -28,6 +28,7 @@ class MainWindowKeys : public RealWindow {
     }
 };
 
+// Would catch: Esc with a modifier closing the window, plain Esc not closing it.
 TEST_F(MainWindowKeys, EscapeClosesTheWindowShiftEscapeDoesNot) {
     platform_->FocusControl(Button(1), FocusCause::Direct);
     ASSERT_TRUE(WaitForFocusOn(Button(1)));
@@ -113,4 +114,4 @@ TEST_F(MainWindowKeys, EnterOnATypeButtonClicksNothing) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

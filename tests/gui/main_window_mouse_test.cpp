@@ -6,34 +6,37 @@
 #include "real_window_fixture.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 using MainWindowMouse = RealWindow;
 using Fired = std::vector<std::string>;
 
+// Would catch: a thumbnail acting on the release (a click) instead of the
+// press, or acting twice.
 TEST_F(MainWindowMouse, AThumbnailActsWhenTheLeftButtonGoesDown) {
-    Press(Control(Box(7)), Qt::LeftButton);
-    EXPECT_EQ(events_.fired, Fired{Box(7)});
-    Release(Control(Box(7)), Qt::LeftButton);
-    EXPECT_EQ(events_.fired, Fired{Box(7)}) << "the release does nothing more";
+    Press(Control(ThumbnailBoxName(7)), Qt::LeftButton);
+    EXPECT_EQ(events_.fired, Fired{ThumbnailBoxName(7)});
+    Release(Control(ThumbnailBoxName(7)), Qt::LeftButton);
+    EXPECT_EQ(events_.fired, Fired{ThumbnailBoxName(7)}) << "the release does nothing more";
 }
 
 // Would catch: QWidget's own double-click handling, which presses again.
 TEST_F(MainWindowMouse, ADoubleClickActsOnceAThirdQuickPressAgain) {
-    QWidget* box = Control(Box(3));
+    QWidget* box = Control(ThumbnailBoxName(3));
     Click(box, Qt::LeftButton);
     Click(box, Qt::LeftButton);
-    EXPECT_EQ(events_.fired, Fired{Box(3)});
+    EXPECT_EQ(events_.fired, Fired{ThumbnailBoxName(3)});
     Click(box, Qt::LeftButton);
-    EXPECT_EQ(events_.fired, (Fired{Box(3), Box(3)}));
+    EXPECT_EQ(events_.fired, (Fired{ThumbnailBoxName(3), ThumbnailBoxName(3)}));
     WaitOutDoubleClick();
     Click(box, Qt::LeftButton);
     EXPECT_EQ(events_.fired.size(), 3u) << "a slow press is a press";
 }
 
+// Would catch: other buttons pressing a thumbnail, a held modifier stopping it.
 TEST_F(MainWindowMouse, TheRightButtonDoesNothingModifiersChangeNothing) {
-    QWidget* box = Control(Box(12));
+    QWidget* box = Control(ThumbnailBoxName(12));
     Click(box, Qt::RightButton);
     Click(box, Qt::MiddleButton);
     EXPECT_TRUE(events_.fired.empty());
@@ -42,9 +45,12 @@ TEST_F(MainWindowMouse, TheRightButtonDoesNothingModifiersChangeNothing) {
         WaitOutDoubleClick();
         Click(box, Qt::LeftButton, modifier);
     }
-    EXPECT_EQ(events_.fired, (Fired{Box(12), Box(12), Box(12)}));
+    EXPECT_EQ(events_.fired,
+              (Fired{ThumbnailBoxName(12), ThumbnailBoxName(12), ThumbnailBoxName(12)}));
 }
 
+// Would catch: a button's click not bound, or bound for a control that has
+// no handler.
 TEST_F(MainWindowMouse, ButtonClicksReachTheirHandlers) {
     Click(Control(Button(4)), Qt::LeftButton);
     WaitOutDoubleClick();
@@ -55,4 +61,4 @@ TEST_F(MainWindowMouse, ButtonClicksReachTheirHandlers) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -14,7 +14,7 @@
 #include "window/main_window.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 class PanelSwitchWindow : public RealWindow {
@@ -55,11 +55,13 @@ TEST_F(PanelSwitchWindow, AnySequenceOfClicksLeavesTheLastClickedPanelAloneVisib
         }
     }
     // the last click was 按钮4: 恶搞's boxes show, and no other panel's
-    EXPECT_TRUE(Control(Box(41))->isVisible());
-    EXPECT_FALSE(Control(Box(5))->isVisible());
-    EXPECT_FALSE(Control(Box(60))->isVisible());
+    EXPECT_TRUE(Control(ThumbnailBoxName(41))->isVisible());
+    EXPECT_FALSE(Control(ThumbnailBoxName(5))->isVisible());
+    EXPECT_FALSE(Control(ThumbnailBoxName(60))->isVisible());
 }
 
+// Would catch: the notice switching a panel, a non-modal notice that lets a
+// click through while it is open.
 TEST_F(PanelSwitchWindow, TheNoticeLeavesEveryPanelAsItWas) {
     Click(Control(Button(3)), Qt::LeftButton);
     WaitOutDoubleClick();
@@ -82,4 +84,4 @@ TEST_F(PanelSwitchWindow, TheNoticeLeavesEveryPanelAsItWas) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -1,7 +1,6 @@
 // The real main window, built from the program's layout the way the start-up
 // sequence loads it (created hidden, each control shown by its flag, shown,
 // focus on the first of the focus order), with the events it raises recorded.
-// Names are GBK in the layout and pinned here in hex.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,17 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gbk_hex.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_window.h"
 
-namespace dorvane::test {
-
-std::string Gbk(std::string_view hex);
-std::string Box(int number);     // 图片框n
-std::string Button(int number);  // 按钮n
-
-extern const std::string Yijing1, Yijing2, Yijing3, Egao, Keai;
-extern const std::string Group1, Group2, Group4, Browser1, Browser2, Contact, Label2;
+namespace dorvane::testing {
 
 // Records the control events; keys and focus hand-backs go to the program's
 // own rules (window/window_keys) on `window`.
@@ -58,4 +51,4 @@ class RealWindow : public ::testing::Test {
     QPointer<MainWindowWidget> window_;
 };
 
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

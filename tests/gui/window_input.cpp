@@ -11,7 +11,7 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 int eventTime = 1000;  // event time stamps, ms
@@ -58,4 +58,4 @@ void WaitOutDoubleClick() {
     eventTime += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
 }
 
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace dorvane::test {
+namespace dorvane::testing {
 
 // a press and a release of `key`, sent to the window that holds `widget`
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -25,4 +25,4 @@ void Click(QWidget* widget, Qt::MouseButton button,
 // lets time pass beyond the double-click interval before the next click
 void WaitOutDoubleClick();
 
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

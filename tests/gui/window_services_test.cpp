@@ -15,7 +15,7 @@
 #include "window/main_window.h"
 #include "window_input.h"
 
-namespace dorvane::test {
+namespace dorvane::testing {
 namespace {
 
 using WindowServices = RealWindow;
@@ -64,6 +64,7 @@ TEST_F(WindowServices, TheNoticeBoxIsParentlessApplicationModalWithOneOkButton) 
     EXPECT_TRUE(window_ != nullptr && window_->isVisible());
 }
 
+// Would catch: the bytes handed out shared with the layout, cut or altered.
 TEST_F(WindowServices, IconFileBytesAreACopyOfTheLayoutsIcon) {
     const std::span<const std::uint8_t> icon = TheMainWindowLayout().window.icon.bytes;
     const std::optional<std::vector<std::uint8_t>> copy = platform_->IconFileBytes();
@@ -99,6 +100,8 @@ TEST_F(WindowServices, TheTrayIconShowsTheSmallImageAndGoesWithTheWindow) {
     EXPECT_TRUE(WaitForWindowGone());
 }
 
+// Would catch: a tray icon left behind by a fatal stop (which removes it
+// while the window still exists).
 TEST_F(WindowServices, RemoveTrayIconTakesItAway) {
     EXPECT_TRUE(platform_->SetTrayIcon(platform_->IconFileBytes().value(), TrayTipText()));
     platform_->RemoveTrayIcon();
@@ -125,4 +128,4 @@ TEST_F(WindowServices, TheMessageLoopEndsWhenTheWindowIsDestroyed) {
 }
 
 }  // namespace
-}  // namespace dorvane::test
+}  // namespace dorvane::testing

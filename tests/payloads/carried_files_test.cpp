@@ -9,6 +9,8 @@
 namespace dorvane {
 namespace {
 
+// Would catch: a payload embedded without its counts or with the wrong ones,
+// the two payloads swapped, a library of another format.
 TEST(EmbeddedPayload, CarriedPayloadsHaveTheirSizesAndLayout) {
     EXPECT_EQ(SkinFilePayload().DimensionCount(), 1u);
     EXPECT_EQ(SkinFilePayload().ElementCount(), 13192);

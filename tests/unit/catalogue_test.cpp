@@ -1,6 +1,6 @@
 // The outfit catalogue, its addresses, and its agreement with the window
 // layout. Names are GBK bytes in the program; this file is UTF-8, so they are
-// spelled here in hex.
+// spelled in hex.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,25 +18,18 @@
 namespace dorvane {
 namespace {
 
-std::string Gbk(std::string_view hex) {
-    return testing::GbkFromHex(hex);
-}
-
-using testing::Box;
-using testing::Egao;
-using testing::Keai;
-using testing::Yijing1;
-using testing::Yijing2;
-using testing::Yijing3;
+using namespace testing;
 
 const std::string AddressPrefix = "http://show.qq.com/p/f?t=13&i=";
 
 const OutfitEntry& Entry(int box) {
-    const OutfitEntry* entry = CatalogueLookup(Box(box));
+    const OutfitEntry* entry = CatalogueLookup(ThumbnailBoxName(box));
     if (entry == nullptr) throw std::runtime_error("no entry " + std::to_string(box));
     return *entry;
 }
 
+// Would catch: an address of another pattern, another box's item or owner, a
+// six-digit item padded.
 TEST(OutfitCatalogue, AddressesPinned) {
     EXPECT_EQ(OutfitAddress(Entry(41)), AddressPrefix + "1122547&u=2046183357");  // OwnerAccountC
     EXPECT_EQ(OutfitAddress(Entry(37)), AddressPrefix + "996540&u=651204739");    // six digits
@@ -52,8 +45,8 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
     std::map<std::string_view, int> perOwner;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const OutfitEntry& entry = entries[i];
-        EXPECT_EQ(entry.pictureBox, Box(static_cast<int>(i) + 1));
-        EXPECT_EQ(CatalogueLookup(entry.pictureBox), &entry);
+        EXPECT_EQ(entry.thumbnailBox, ThumbnailBoxName(static_cast<int>(i) + 1));
+        EXPECT_EQ(CatalogueLookup(entry.thumbnailBox), &entry);
         const std::string address = OutfitAddress(entry);
         EXPECT_TRUE(address.starts_with(AddressPrefix)) << address;
         EXPECT_EQ(address,
@@ -62,7 +55,7 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
         EXPECT_TRUE(entry.item >= 996478 && entry.item <= 1374784) << entry.item;
         ++perOwner[entry.owner];
         // the six-digit items are exactly those of the second owner
-        EXPECT_EQ(entry.item < 1000000, entry.owner == OwnerAccountB) << entry.pictureBox;
+        EXPECT_EQ(entry.item < 1000000, entry.owner == OwnerAccountB) << entry.thumbnailBox;
     }
     EXPECT_EQ(perOwner[OwnerAccountA], 52);
     EXPECT_EQ(perOwner[OwnerAccountB], 7);
@@ -70,6 +63,8 @@ TEST(OutfitCatalogue, SixtyDistinctAddressesWithTheOwnersAsListed) {
     EXPECT_EQ(Entry(41).owner, OwnerAccountC);
 }
 
+// Would catch: a cell worked out from the box number, which the boxes of
+// 意境2, 意境3 and 恶搞 do not follow.
 TEST(OutfitCatalogue, CellsComeFromTheTableNotTheBoxNumber) {
     struct Case {
         int box;
@@ -88,14 +83,24 @@ TEST(OutfitCatalogue, CellsComeFromTheTableNotTheBoxNumber) {
     }
 }
 
+// Would catch: a lookup by prefix or by number alone, a panel taken for a
+// box, a name in another charset matching.
 TEST(OutfitCatalogue, UnknownNamesGiveNone) {
     const std::string names[] = {
-        Box(61),   Box(0), Yijing1, Egao, std::string(), Box(1) + " ", Gbk("CDBCC6ACBFF2") + "01",
+        ThumbnailBoxName(61),
+        ThumbnailBoxName(0),
+        Yijing1,
+        Egao,
+        std::string(),
+        ThumbnailBoxName(1) + " ",
+        GbkFromHex("CDBCC6ACBFF2") + "01",
         "图片框1",  // the same name in UTF-8, as a wrongly converted caller would pass it
     };
     for (const std::string& name : names) EXPECT_EQ(CatalogueLookup(name), nullptr) << name;
 }
 
+// Would catch: a panel's entries in box order rather than cell order, or
+// another panel's boxes among them.
 TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
     struct Case {
         std::string panel;
@@ -107,13 +112,13 @@ TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
         {Yijing3, {25, 26, 27, 28, 29, 34, 35, 36, 33, 30, 31, 32}},
         {Egao, {37, 38, 39, 40, 41, 42, 43, 44, 48, 47, 46, 45}},
         {Keai, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}},
-        {Box(1), {}},
+        {ThumbnailBoxName(1), {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> actual, expected;
         for (const OutfitEntry* entry : PanelEntries(c.panel))
-            actual.emplace_back(entry->pictureBox);
-        for (int box : c.boxes) expected.push_back(Box(box));
+            actual.emplace_back(entry->thumbnailBox);
+        for (int box : c.boxes) expected.push_back(ThumbnailBoxName(box));
         EXPECT_EQ(actual, expected) << c.panel;
     }
 }
@@ -123,7 +128,7 @@ TEST(OutfitCatalogue, PanelEntriesInCellOrder) {
 TEST(OutfitCatalogue, ThirdPanelItemsAscendInReadingOrder) {
     const auto entries = PanelEntries(Yijing3);
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        EXPECT_LT(entries[i - 1]->item, entries[i]->item) << entries[i]->pictureBox;
+        EXPECT_LT(entries[i - 1]->item, entries[i]->item) << entries[i]->thumbnailBox;
     }
 }
 
@@ -132,25 +137,25 @@ TEST(OutfitCatalogue, ThirdPanelItemsAscendInReadingOrder) {
 TEST(CatalogueAndLayout, AgreeOnEveryBoxsPanelPlaceAndPicture) {
     const MainWindowLayout& layout = TheMainWindowLayout();
     for (const OutfitEntry& entry : OutfitCatalogue()) {
-        const ControlLayout* box = FindControl(layout, entry.pictureBox);
-        ASSERT_NE(box, nullptr) << entry.pictureBox;
-        EXPECT_EQ(box->kind, ControlKind::PictureBox);
-        EXPECT_EQ(box->parent, entry.panel) << entry.pictureBox;
-        EXPECT_EQ(box->left, 8 + 80 * (entry.column - 1)) << entry.pictureBox;
-        EXPECT_EQ(box->top, 16 + 144 * (entry.row - 1)) << entry.pictureBox;
+        const ControlLayout* box = FindControl(layout, entry.thumbnailBox);
+        ASSERT_NE(box, nullptr) << entry.thumbnailBox;
+        EXPECT_EQ(box->kind, ControlKind::ThumbnailBox);
+        EXPECT_EQ(box->parent, entry.panel) << entry.thumbnailBox;
+        EXPECT_EQ(box->left, 8 + 80 * (entry.column - 1)) << entry.thumbnailBox;
+        EXPECT_EQ(box->top, 16 + 144 * (entry.row - 1)) << entry.thumbnailBox;
 
         const int number = static_cast<int>(&entry - OutfitCatalogue().data()) + 1;
         const auto& thumbnail = embedded::Thumbnails[number - 1];
-        EXPECT_EQ(box->image.bytes.data(), thumbnail.data()) << entry.pictureBox;
-        EXPECT_EQ(box->image.bytes.size(), thumbnail.size()) << entry.pictureBox;
+        EXPECT_EQ(box->image.bytes.data(), thumbnail.data()) << entry.thumbnailBox;
+        EXPECT_EQ(box->image.bytes.size(), thumbnail.size()) << entry.thumbnailBox;
     }
-    int pictureBoxes = 0;
+    int thumbnailBoxes = 0;
     for (const ControlLayout& control : layout.controls) {
-        if (control.kind != ControlKind::PictureBox) continue;
-        ++pictureBoxes;
+        if (control.kind != ControlKind::ThumbnailBox) continue;
+        ++thumbnailBoxes;
         EXPECT_NE(CatalogueLookup(control.name), nullptr) << control.name;
     }
-    EXPECT_EQ(pictureBoxes, 60);
+    EXPECT_EQ(thumbnailBoxes, 60);
 }
 
 }  // namespace

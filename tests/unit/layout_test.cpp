@@ -1,5 +1,5 @@
 // The window layout's rows and its queries. Names and texts are GBK bytes in
-// the program while this file is UTF-8, so they are spelled here in hex.
+// the program while this file is UTF-8, so they are spelled in hex.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,33 +15,11 @@
 namespace dorvane {
 namespace {
 
-std::string Gbk(std::string_view hex) {
-    return testing::GbkFromHex(hex);
-}
+using namespace testing;
 
-using testing::Box;
-using testing::Egao;
-using testing::Keai;
-using testing::Yijing1;
-using testing::Yijing2;
-using testing::Yijing3;
-const std::string Group1 = Gbk("B7D6D7E9BFF231");                // 分组框1
-const std::string Group2 = Gbk("B7D6D7E9BFF232");                // 分组框2
-const std::string Group4 = Gbk("B7D6D7E9BFF234");                // 分组框4
-const std::string Browser1 = Gbk("B3ACCEC4B1BEE4AFC0C0BFF231");  // 超文本浏览框1
-const std::string Browser2 = Gbk("B3ACCEC4B1BEE4AFC0C0BFF232");  // 超文本浏览框2
-const std::string Contact = Gbk("B3ACBCB6B0B4C5A531");           // 超级按钮1
-const std::string Label2 = Gbk("B1EAC7A932");                    // 标签2
-
-std::string Button(int number) {
-    return Gbk("B0B4C5A5") + std::to_string(number);
-}  // 按钮n
-
-const std::vector<std::string> Panels = {Yijing1, Yijing2, Yijing3, Egao, Keai};
-
-std::vector<std::string> BoxesDown(int from, int to) {
+std::vector<std::string> ThumbnailBoxesDown(int from, int to) {
     std::vector<std::string> names;
-    for (int box = from; box >= to; --box) names.push_back(Box(box));
+    for (int box = from; box >= to; --box) names.push_back(ThumbnailBoxName(box));
     return names;
 }
 
@@ -68,13 +46,13 @@ TEST(LayoutTable, RowsStandInTheirStackingOrder) {
     auto add = [&expected](const std::vector<std::string>& names) {
         expected.insert(expected.end(), names.begin(), names.end());
     };
-    add(BoxesDown(12, 1));
+    add(ThumbnailBoxesDown(12, 1));
     add({Browser2, Contact, Label2, Button(6)});
-    add(BoxesDown(60, 49));
+    add(ThumbnailBoxesDown(60, 49));
     add({Button(5)});
-    add(BoxesDown(48, 37));
+    add(ThumbnailBoxesDown(48, 37));
     add({Button(4), Button(3)});
-    add(BoxesDown(36, 13));
+    add(ThumbnailBoxesDown(36, 13));
     add({Group4, Button(2), Button(1), Group2, Browser1, Group1, Keai, Egao, Yijing3, Yijing2});
 
     std::vector<std::string> actual;
@@ -82,6 +60,8 @@ TEST(LayoutTable, RowsStandInTheirStackingOrder) {
     EXPECT_EQ(actual, expected);
 }
 
+// Would catch: a doubled name (a lookup finds only the first), a parent that
+// is not a group box of the table, a group box inside another.
 TEST(LayoutTable, NamesAreUniqueAndParentsAreGroupBoxesOfTheTable) {
     std::set<std::string_view> names;
     for (const ControlLayout& control : Layout().controls) {
@@ -94,6 +74,8 @@ TEST(LayoutTable, NamesAreUniqueAndParentsAreGroupBoxesOfTheTable) {
     }
 }
 
+// Would catch: a control reaching outside the client area, or a client size
+// other than what the controls need.
 TEST(LayoutTable, EveryControlFitsTheClientAreaWhichIsJustLargeEnough) {
     const Size client = Layout().window.clientSize;
     std::int32_t right = 0, bottom = 0;
@@ -110,6 +92,8 @@ TEST(LayoutTable, EveryControlFitsTheClientAreaWhichIsJustLargeEnough) {
     EXPECT_EQ(client, (Size{984, 624}));
 }
 
+// Would catch: a panel placed or sized apart from the others, so that a
+// switch would show it beside them.
 TEST(LayoutTable, TheFivePanelsLieOnOneRectangle) {
     for (const std::string& panel : Panels) {
         const ControlLayout& control = Control(panel);
@@ -121,6 +105,7 @@ TEST(LayoutTable, TheFivePanelsLieOnOneRectangle) {
     }
 }
 
+// Would catch: a disabled row, or a tab-order key that reorders the focus.
 TEST(LayoutTable, EveryControlIsEnabledWithKeyZero) {
     for (const ControlLayout& control : Layout().controls) {
         EXPECT_TRUE(control.enabled) << control.name;
@@ -131,12 +116,14 @@ TEST(LayoutTable, EveryControlIsEnabledWithKeyZero) {
 // ---- queries on the real table ----
 
 TEST(LayoutQueries, FindControlGivesNoneForUnknownNames) {
-    for (const std::string& name :
-         {Box(61), Box(0), Button(7), std::string(), std::string("按钮1")}) {
+    for (const std::string& name : {ThumbnailBoxName(61), ThumbnailBoxName(0), Button(7),
+                                    std::string(), std::string("按钮1")}) {
         EXPECT_EQ(FindControl(Layout(), name), nullptr) << name;
     }
 }
 
+// Would catch: children out of table order, or a control under another
+// group box.
 TEST(LayoutQueries, ChildrenOfEachGroupBoxInTableOrder) {
     struct Case {
         std::string groupBox;
@@ -146,12 +133,12 @@ TEST(LayoutQueries, ChildrenOfEachGroupBoxInTableOrder) {
         {Group1, {Browser1}},
         {Group2, {Button(6), Button(5), Button(4), Button(3), Button(2), Button(1)}},
         {Group4, {Browser2, Contact, Label2}},
-        {Yijing1, BoxesDown(12, 1)},
-        {Yijing2, BoxesDown(24, 13)},
-        {Yijing3, BoxesDown(36, 25)},
-        {Egao, BoxesDown(48, 37)},
-        {Keai, BoxesDown(60, 49)},
-        {Box(1), {}},
+        {Yijing1, ThumbnailBoxesDown(12, 1)},
+        {Yijing2, ThumbnailBoxesDown(24, 13)},
+        {Yijing3, ThumbnailBoxesDown(36, 25)},
+        {Egao, ThumbnailBoxesDown(48, 37)},
+        {Keai, ThumbnailBoxesDown(60, 49)},
+        {ThumbnailBoxName(1), {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Names(ChildrenOf(Layout(), c.groupBox)), c.children) << c.groupBox;
@@ -165,21 +152,34 @@ TEST(LayoutQueries, PlacesInTheWindow) {
         Point place;
     };
     const Case cases[] = {
-        {Box(33), {664, 408}},  {Box(29), {664, 264}}, {Box(48), {664, 408}},
-        {Box(45), {904, 408}},  {Box(1), {664, 120}},  {Box(21), {664, 264}},
-        {Box(17), {664, 408}},  {Box(60), {904, 408}}, {Browser2, {936, 592}},
-        {Contact, {832, 592}},  {Label2, {664, 576}},  {Button(6), {872, 64}},
-        {Button(1), {664, 24}}, {Browser1, {16, 16}},  {Group1, {8, 0}},
+        {ThumbnailBoxName(33), {664, 408}},
+        {ThumbnailBoxName(29), {664, 264}},
+        {ThumbnailBoxName(48), {664, 408}},
+        {ThumbnailBoxName(45), {904, 408}},
+        {ThumbnailBoxName(1), {664, 120}},
+        {ThumbnailBoxName(21), {664, 264}},
+        {ThumbnailBoxName(17), {664, 408}},
+        {ThumbnailBoxName(60), {904, 408}},
+        {Browser2, {936, 592}},
+        {Contact, {832, 592}},
+        {Label2, {664, 576}},
+        {Button(6), {872, 64}},
+        {Button(1), {664, 24}},
+        {Browser1, {16, 16}},
+        {Group1, {8, 0}},
         {Yijing1, {656, 104}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlaceInWindow(Layout(), Control(c.name)), c.place) << c.name;
 }
 
+// Would catch: a second panel or its boxes showing at start, a box hidden by
+// its own flag rather than through its panel.
 TEST(LayoutQueries, OnlyTheFirstPanelAndItsBoxesShowAtStart) {
     for (int box = 1; box <= 60; ++box) {
-        EXPECT_TRUE(Control(Box(box)).visible) << box;  // hidden only through the panel
-        EXPECT_EQ(ShowsAtStart(Layout(), Control(Box(box))), box <= 12) << box;
+        EXPECT_TRUE(Control(ThumbnailBoxName(box)).visible)
+            << box;  // hidden only through the panel
+        EXPECT_EQ(ShowsAtStart(Layout(), Control(ThumbnailBoxName(box))), box <= 12) << box;
     }
     for (const std::string& panel : Panels) {
         EXPECT_EQ(ShowsAtStart(Layout(), Control(panel)), panel == Yijing1) << panel;
@@ -191,6 +191,8 @@ TEST(LayoutQueries, OnlyTheFirstPanelAndItsBoxesShowAtStart) {
     }
 }
 
+// Would catch: rounding down where the screen is smaller than the window,
+// the client size taken for the outer size.
 TEST(LayoutQueries, StartPlaceCentresTruncatingTowardZero) {
     struct Case {
         Size screen;
@@ -216,10 +218,13 @@ const std::vector<std::string>& StartOrder() {
     return order;
 }
 
+// Would catch: ties in table order, a hidden or non-tab-stop control in the
+// order.
 TEST(FocusOrder, AtStartTiesGoByReverseTableOrder) {
     EXPECT_EQ(Names(StartFocusOrder(Layout())), StartOrder());
 }
 
+// Would catch: the order taken from the layout's flags, not from what shows now.
 TEST(FocusOrder, FollowsWhatShowsNow) {
     // were the contact pane showing, it would stand last (it is early in the table)
     std::vector<std::string> everything = StartOrder();
@@ -241,7 +246,7 @@ TEST(FocusOrder, AscendingKeyBeforeReverseTableOrder) {
     auto row = [](std::string_view name, std::int32_t key, bool tabStop, bool enabled) {
         return ControlLayout{
             name, ControlKind::PushButton, {}, 0, 0, 10, 10, true, enabled, tabStop, key, {}, {},
-            {},   EventHandler::None};
+            {},   EventHandler::None,      {}};
     };
     const ControlLayout rows[] = {
         row("a", 2, true, true),   row("b", 1, true, true),   row("c", 1, true, true),
@@ -251,6 +256,8 @@ TEST(FocusOrder, AscendingKeyBeforeReverseTableOrder) {
     EXPECT_EQ(Names(StartFocusOrder(small)), (std::vector<std::string>{"c", "b", "f", "a"}));
 }
 
+// Would catch: no wrap at either end, a control outside the order moving
+// elsewhere than to the first.
 TEST(FocusOrder, MoveFocusWraps) {
     const auto order = StartFocusOrder(Layout());
     struct Case {
@@ -317,23 +324,28 @@ TEST(KeyRule, Table) {
 
 TEST(LayoutTexts, PinnedAsGbkBytes) {
     EXPECT_EQ(Layout().window.caption,
-              "DorvaneV6.0 TamselQQ2839475610 " + Gbk("B9D9B7BDCDF8D5BE") +
+              "DorvaneV6.0 TamselQQ2839475610 " + GbkFromHex("B9D9B7BDCDF8D5BE") +
                   " http://www.dorvane.example");  // 官方网站
     EXPECT_EQ(Control(Label2).text,
-              Gbk("D6B1BDD3B5E3BBF75151D0E3CAD4B4A92DB1A3B4E62028C8F4B1A3B4E6B2BBC1CBBFC9C4DC51D0E3"
+              GbkFromHex(
+                  "D6B1BDD3B5E3BBF75151D0E3CAD4B4A92DB1A3B4E62028C8F4B1A3B4E6B2BBC1CBBFC9C4DC51D0E3"
                   "D2D1CAA7D0A729") +  // 直接点击QQ秀试穿-保存 (若保存不了可能Q秀已失效)
                   "\r\n\r\n" +
-                  Gbk("D3D0D2C9CECAC1AACFB5D7F7D5DF5151") +  // 有疑问联系作者QQ
+                  GbkFromHex("D3D0D2C9CECAC1AACFB5D7F7D5DF5151") +  // 有疑问联系作者QQ
                   "2839475610");
-    EXPECT_EQ(Control(Button(6)).text, Gbk("C8ABC6C15151D0E3B7C7C3E2B7D1"));  // 全屏QQ秀非免费
-    const std::string panelCaption = Gbk(
+    EXPECT_EQ(Control(Button(6)).text,
+              GbkFromHex("C8ABC6C15151D0E3B7C7C3E2B7D1"));  // 全屏QQ秀非免费
+    const std::string panelCaption = GbkFromHex(
         "B5E3BBF7CFC2C3E65151D0E3CDBCC6ACBCB4BFC9C3E2B7D1CAD4B4A9");  // 点击下面QQ秀图片即可免费试穿
     for (const std::string& panel : Panels) EXPECT_EQ(Control(panel).text, panelCaption) << panel;
-    for (const std::string& empty : {Browser1, Browser2, Contact, Box(1), Box(60)}) {
+    for (const std::string& empty :
+         {Browser1, Browser2, Contact, ThumbnailBoxName(1), ThumbnailBoxName(60)}) {
         EXPECT_TRUE(Control(empty).text.empty()) << empty;
     }
 }
 
+// Would catch: a row with another kind's look or handler, a kind counted
+// twice or missing.
 TEST(LayoutLooks, EachKindCarriesItsSettings) {
     for (const ControlLayout& control : Layout().controls) {
         const KindSettings& look = control.settings;
@@ -349,10 +361,12 @@ TEST(LayoutLooks, EachKindCarriesItsSettings) {
             case ControlKind::PushButton:
                 EXPECT_TRUE(look.multiline) << control.name;
                 EXPECT_TRUE(control.tabStop) << control.name;
-                EXPECT_EQ(control.handler, EventHandler::TypeButtonClicked) << control.name;
+                EXPECT_TRUE(control.handler == EventHandler::ShowPanel ||
+                            control.handler == EventHandler::ShowNotice)
+                    << control.name;
                 EXPECT_EQ(control.image.format, ImageFormat::None) << control.name;
                 break;
-            case ControlKind::PictureBox:
+            case ControlKind::ThumbnailBox:
                 EXPECT_TRUE(look.border) << control.name;
                 EXPECT_FALSE(control.tabStop) << control.name;
                 EXPECT_EQ(control.handler, EventHandler::ThumbnailPressed) << control.name;
@@ -388,6 +402,8 @@ TEST(LayoutLooks, EachKindCarriesItsSettings) {
     EXPECT_EQ((std::vector{labels, imageButtons, panes, buttons}), (std::vector{1, 1, 2, 6}));
 }
 
+// Would catch: the contact pane given the main pane's address, either pane
+// offline, silent or of another text size.
 TEST(LayoutLooks, PaneSettings) {
     const PaneSettings& main = Control(Browser1).settings.pane;
     EXPECT_EQ(main.startAddress, "http://show.qq.com");
@@ -404,14 +420,51 @@ TEST(LayoutLooks, PaneSettings) {
     EXPECT_TRUE(Control(Browser2).tabStop);
 }
 
+// Would catch: a type button showing another panel than its own, 按钮6
+// switching a panel, a press or click loading another pane, a target that
+// names no control of the right kind.
+TEST(LayoutHandlers, EachRowNamesWhatItsHandlerActsOn) {
+    struct Case {
+        std::string control;
+        EventHandler handler;
+        std::string target;
+    };
+    const Case cases[] = {
+        {Button(1), EventHandler::ShowPanel, Yijing1},
+        {Button(2), EventHandler::ShowPanel, Yijing2},
+        {Button(3), EventHandler::ShowPanel, Yijing3},
+        {Button(4), EventHandler::ShowPanel, Egao},
+        {Button(5), EventHandler::ShowPanel, Keai},
+        {Button(6), EventHandler::ShowNotice, {}},
+        {Contact, EventHandler::ContactClicked, Browser2},
+        {ThumbnailBoxName(1), EventHandler::ThumbnailPressed, Browser1},
+        {ThumbnailBoxName(41), EventHandler::ThumbnailPressed, Browser1},
+        {ThumbnailBoxName(60), EventHandler::ThumbnailPressed, Browser1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Control(c.control).handler, c.handler) << c.control;
+        EXPECT_EQ(Control(c.control).target, c.target) << c.control;
+    }
+    for (const ControlLayout& control : Layout().controls) {
+        if (control.target.empty()) continue;
+        const ControlKind kind = control.handler == EventHandler::ShowPanel
+                                     ? ControlKind::GroupBox
+                                     : ControlKind::BrowserPane;
+        EXPECT_EQ(Control(std::string(control.target)).kind, kind) << control.name;
+    }
+}
+
 bool SameBytes(std::span<const std::uint8_t> shown, const std::uint8_t* data, std::size_t size) {
     return shown.data() == data && shown.size() == size && size > 0;
 }
 
+// Would catch: two boxes sharing a picture, a picture of the wrong format,
+// a picture on a control that shows none.
 TEST(LayoutPictures, EachRowCarriesItsOwnBytes) {
     for (int box = 1; box <= 60; ++box) {
         const auto& expected = embedded::Thumbnails[box - 1];
-        EXPECT_TRUE(SameBytes(Control(Box(box)).image.bytes, expected.data(), expected.size()))
+        EXPECT_TRUE(
+            SameBytes(Control(ThumbnailBoxName(box)).image.bytes, expected.data(), expected.size()))
             << box;
     }
     const Picture& contact = Control(Contact).image;
@@ -427,6 +480,7 @@ TEST(LayoutPictures, EachRowCarriesItsOwnBytes) {
     }
 }
 
+// Would catch: a sizing border, a missing caption button, another outer size.
 TEST(LayoutWindow, Settings) {
     const WindowSettings& window = Layout().window;
     EXPECT_EQ(window.outerSize, (Size{992, 656}));

@@ -16,15 +16,9 @@ using testing::RecordingPlatform;
 // A payload in the carried layout, built for a test.
 struct TestPayload {
     std::vector<std::uint8_t> carried;
-    explicit TestPayload(std::vector<std::uint8_t> content,
-                         std::optional<std::int32_t> count = {}) {
-        const auto n =
-            static_cast<std::uint32_t>(count.value_or(static_cast<std::int32_t>(content.size())));
-        carried.assign(8 + content.size(), 0);
-        carried[0] = 1;
-        for (int i = 0; i < 4; ++i) carried[4 + i] = static_cast<std::uint8_t>(n >> (8 * i));
-        for (std::size_t i = 0; i < content.size(); ++i) carried[8 + i] = content[i];
-    }
+    explicit TestPayload(const std::vector<std::uint8_t>& content,
+                         std::optional<std::int32_t> count = {})
+        : carried(testing::CarriedLayout(content, count)) {}
     EmbeddedPayload Payload() const { return EmbeddedPayload(carried); }
 };
 
@@ -105,6 +99,8 @@ TEST(WriteToFile, Cases) {
     }
 }
 
+// Would catch: an allocation of another size, characters counted instead of
+// bytes, a null text not counted as empty, a second free of none.
 TEST(JoinTexts, JoinsIntoOneFreshAllocation) {
     OwnedText joined = JoinTexts({"C:", "\\SkinH_EL.dll"});
     EXPECT_STREQ(joined.CStr(), "C:\\SkinH_EL.dll");
@@ -120,6 +116,8 @@ TEST(JoinTexts, JoinsIntoOneFreshAllocation) {
     Free(joined);  // freeing none does nothing
 }
 
+// Would catch: an allocation for an empty run directory, a copy sharing the
+// state's bytes.
 TEST(RunDirectoryQuery, CopyOrNone) {
     ApplicationState state;
     EXPECT_TRUE(RunDirectoryQuery(state).IsNone());

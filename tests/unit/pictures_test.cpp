@@ -1,6 +1,6 @@
 // The picture readers both editions share, without any GUI: the program's own
 // icon and thumbnails, the choice of the tray's image, PNG images handed to
-// the platform's decoder, and the image button's colour key.
+// the platform's decoder, and the image button's picture with its colour key.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "pictures/icon_reader.h"
 #include "pictures/image.h"
 #include "pictures/jpeg_decoder.h"
+#include "pictures/still_picture.h"
 
 namespace dorvane {
 namespace {
@@ -105,6 +106,28 @@ TEST(PictureReaders, TheTopLeftColourBecomesTransparent) {
     Image none;
     ClearTopLeftColour(none);
     EXPECT_TRUE(none.IsNull());
+}
+
+// Would catch: a later frame of the GIF, no transparency, or the wrong key.
+TEST(PictureReaders, TheContactPictureIsTheFirstFrameWithItsCornerColourClear) {
+    const Bytes gif = AssetBytes("contact_button.gif");
+    const Image keyed = StillPicture(gif, true);
+    const Image plain = StillPicture(gif, false);
+    ASSERT_EQ(keyed.width, 61);
+    ASSERT_EQ(keyed.height, 16);
+    const std::uint32_t key = plain.Pixel(0, 0);
+    int clear = 0, kept = 0;
+    for (std::int32_t y = 0; y < plain.height; ++y) {
+        for (std::int32_t x = 0; x < plain.width; ++x) {
+            EXPECT_EQ(plain.Pixel(x, y) >> 24, 0xffu);
+            const bool isKey = plain.Pixel(x, y) == key;
+            EXPECT_EQ(keyed.Pixel(x, y), isKey ? 0u : plain.Pixel(x, y)) << x << ", " << y;
+            (isKey ? clear : kept) += 1;
+        }
+    }
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(kept, 0);
+    EXPECT_TRUE(StillPicture(Bytes(64, 7), true).IsNull());
 }
 
 }  // namespace

@@ -40,13 +40,20 @@ class RecordingFile : public WritableFile {
 
 }  // namespace
 
-std::vector<std::uint8_t> TestCarriedFiles::Carried(std::uint32_t size, std::uint8_t seed) {
-    std::vector<std::uint8_t> carried(8 + size);
-    carried[0] = 1;  // one dimension
-    for (int i = 0; i < 4; ++i) carried[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
-    for (std::uint32_t i = 0; i < size; ++i)
-        carried[8 + i] = static_cast<std::uint8_t>(seed + i * 7);
+std::vector<std::uint8_t> CarriedLayout(std::span<const std::uint8_t> content,
+                                        std::optional<std::int32_t> count) {
+    const auto n =
+        static_cast<std::uint32_t>(count.value_or(static_cast<std::int32_t>(content.size())));
+    std::vector<std::uint8_t> carried = {1, 0, 0, 0};  // one dimension
+    for (int i = 0; i < 4; ++i) carried.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    carried.insert(carried.end(), content.begin(), content.end());
     return carried;
+}
+
+std::vector<std::uint8_t> TestCarriedFiles::Carried(std::uint32_t size, std::uint8_t seed) {
+    std::vector<std::uint8_t> content(size);
+    for (std::uint32_t i = 0; i < size; ++i) content[i] = static_cast<std::uint8_t>(seed + i * 7);
+    return CarriedLayout(content);
 }
 
 RecordingPlatform::RecordingPlatform() {
@@ -70,9 +77,6 @@ bool RecordingPlatform::SetWorkingDirectory(std::string_view path) {
 void RecordingPlatform::ShowErrorBox(std::string_view text) {
     calls.push_back("ShowErrorBox");
     errorBoxText = text;
-}
-void RecordingPlatform::ReleaseIcons() {
-    calls.push_back("ReleaseIcons");
 }
 void RecordingPlatform::ExitProcess(int code) {
     calls.push_back("ExitProcess " + std::to_string(code));

@@ -24,6 +24,12 @@ struct ExitCalled {
     int code;
 };
 
+// `content` in the carried layout, spelled out here as the format states it:
+// dimension count 1, then the element count (the content's size unless
+// `count` is given), both 32-bit little-endian, then the bytes.
+std::vector<std::uint8_t> CarriedLayout(std::span<const std::uint8_t> content,
+                                        std::optional<std::int32_t> count = {});
+
 // Carried files made for the tests, in the carried layout, of the program's
 // sizes and each with its own bytes (a swapped or cut write shows); the plain
 // logic gets them handed in as the program hands in its own.
@@ -50,7 +56,6 @@ class RecordingPlatform : public ProcessPlatform,
     std::string ExecutablePath() override;
     bool SetWorkingDirectory(std::string_view path) override;
     void ShowErrorBox(std::string_view text) override;
-    void ReleaseIcons() override;
     [[noreturn]] void ExitProcess(int code) override;
     std::string errorBoxText;
 

@@ -3,22 +3,21 @@
 
 #include "app/application.h"
 #include "app/run_directory.h"
-#include "browser/browser_handlers.h"
+#include "gbk_hex.h"
 #include "payloads/payloads.h"
 #include "recording_platform.h"
 
 namespace dorvane {
 namespace {
 
-using testing::ExitCalled;
-using testing::RecordingPlatform;
+using namespace testing;
 
 const std::string RunDir = "Z:\\opt\\dorvane";
 const std::string LibraryBesideProgram = RunDir + "\\SkinH_EL.dll";
 
 struct Harness {
     RecordingPlatform platform;
-    testing::TestCarriedFiles carried;
+    TestCarriedFiles carried;
     Application application{{platform, platform, platform, platform}, carried.Files()};
 };
 
@@ -54,11 +53,10 @@ TEST(StartSequence, NormalRunCallsThePlatformInOrder) {
         "Symbol SkinH_AttachEx",
         "SkinH_AttachEx " + skinFile + " password=\"\"",
         "ShowWindow",
-        "FocusControl " + std::string(MainPaneName()),
+        "FocusControl " + Browser1,
         "RunMessageLoop",
         "RemoveTrayIcon",
         "Unload " + LibraryBesideProgram,
-        "ReleaseIcons",
         "ShutdownComponent",
     };
     EXPECT_EQ(h.platform.calls, expected);
@@ -67,6 +65,8 @@ TEST(StartSequence, NormalRunCallsThePlatformInOrder) {
     EXPECT_EQ(h.platform.controlWrites, 78);
 }
 
+// Would catch: the count fields written with the bytes, an older longer file
+// left untruncated, the two payloads swapped.
 TEST(StartSequence, WrittenFilesHoldExactlyTheCarriedBytes) {
     Harness h;
     h.platform.loadable[LibraryBesideProgram] = true;
@@ -132,8 +132,8 @@ TEST_P(SkinBindingFailure, EndsThroughTheErrorBoxWithoutShowingTheWindow) {
     EXPECT_NE(h.platform.errorBoxText.find("SkinH_AttachEx"), std::string::npos);
 }
 
-const std::vector<std::string> FatalEnd = {"ShowErrorBox", "RemoveTrayIcon", "ReleaseIcons",
-                                           "ShutdownComponent", "ExitProcess -1"};
+const std::vector<std::string> FatalEnd = {"ShowErrorBox", "RemoveTrayIcon", "ShutdownComponent",
+                                           "ExitProcess -1"};
 
 std::vector<std::string> Then(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Would catch: a start that goes on without its window, or shows nothing
+// and returns normally.
 TEST(StartSequence, WindowThatCannotBeCreatedIsFatal) {
     Harness h;
     h.platform.windowCreatable = false;
@@ -199,12 +201,13 @@ TEST(StartSequence, WindowWithoutIconStillAttachesTheSkin) {
     EXPECT_EQ(*(tray + 1), "Load " + LibraryBesideProgram);
 }
 
-// The tray tip, pinned as GBK bytes: "DorvaneV6.0,作者TamselQQ2839475610".
+// The tray tip, pinned as GBK bytes.
 TEST(StartSequence, TrayTipIsTheGbkText) {
     Harness h;
     h.platform.loadable[LibraryBesideProgram] = true;
     h.application.StartSequence();
-    EXPECT_EQ(h.platform.trayTip, "DorvaneV6.0,\xD7\xF7\xD5\xDFTamselQQ2839475610");
+    EXPECT_EQ(h.platform.trayTip,
+              "DorvaneV6.0," + GbkFromHex("D7F7D5DF") + "TamselQQ2839475610");  // 作者
 }
 
 // A failure inside the error box's own clean-up must not loop back into it.
@@ -239,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunDirectorySplit,
                                            SplitCase{"Z:\\\x95\x5C\\app", "Z:\\\x95\x5C"},
                                            SplitCase{"Z:\\d\\\x95\x5C", "Z:\\d"}));
 
+// Would catch: the library written elsewhere than the run directory, a
+// doubled or missing backslash at a drive root or without a folder.
 TEST(StartSequence, CurrentDirectoryAndLibraryPathFollowTheExecutable) {
     struct Case {
         const char* executable;

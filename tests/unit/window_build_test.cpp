@@ -15,8 +15,7 @@
 namespace dorvane {
 namespace {
 
-using testing::GbkFromHex;
-using testing::RecordingPlatform;
+using namespace testing;
 
 class NoEvents : public MainWindowEvents {
   public:
@@ -71,9 +70,8 @@ TEST(BuildMainWindow, GroupBoxesFirstThenStackingThenEachRowsFlag) {
 // no group box put into the window instead.
 TEST(BuildMainWindow, ARowThatCannotBeMadeClosesTheWindow) {
     const MainWindowLayout& layout = TheMainWindowLayout();
-    const std::string contact = GbkFromHex("B3ACBCB6B0B4C5A531");  // 超级按钮1
     RecordingPlatform platform;
-    platform.uncreatableControls.insert(contact);
+    platform.uncreatableControls.insert(Contact);
     NoEvents events;
     EXPECT_FALSE(BuildMainWindow(platform, layout, {0, 0}, events));
     EXPECT_EQ(platform.calls.back(), "CloseWindow");
@@ -93,9 +91,6 @@ TEST(BuildMainWindow, ARowThatCannotBeMadeClosesTheWindow) {
 // order, a hidden control in it, no wrap, Esc with a modifier closing, a
 // browser pane's Tab taken from its page, Enter or F1 reaching a button.
 TEST(WindowKeys, EachRuleCarriedOutFromTheFocusedControl) {
-    const std::string button = GbkFromHex("B0B4C5A5");  // 按钮
-    const std::string contact = GbkFromHex("B3ACBCB6B0B4C5A531");
-    const std::string pane = GbkFromHex("B3ACCEC4B1BEE4AFC0C0BFF231");  // 超文本浏览框1
     struct Case {
         std::string from;
         Key key;
@@ -105,18 +100,18 @@ TEST(WindowKeys, EachRuleCarriedOutFromTheFocusedControl) {
     };
     const Modifiers none{}, shift{.shift = true}, ctrl{.ctrl = true};
     const Case cases[] = {
-        {button + "1", Key::Tab, none, true, {"FocusControl " + button + "2 forward"}},
-        {button + "6", Key::Tab, none, true, {"FocusControl " + contact + " forward"}},
-        {contact, Key::Tab, none, true, {"FocusControl " + pane + " forward"}},
-        {button + "1", Key::Tab, shift, true, {"FocusControl " + pane + " backward"}},
-        {button + "1", Key::Tab, ctrl, false, {}},
-        {pane, Key::Tab, none, false, {}},
-        {pane, Key::Escape, none, true, {"CloseWindow"}},
-        {button + "2", Key::Escape, shift, false, {}},
-        {button + "2", Key::Enter, none, true, {}},
-        {button + "2", Key::F1, none, true, {}},
-        {button + "2", Key::Other, none, false, {}},
-        {"", Key::Tab, none, true, {"FocusControl " + pane + " forward"}},
+        {Button(1), Key::Tab, none, true, {"FocusControl " + Button(2) + " forward"}},
+        {Button(6), Key::Tab, none, true, {"FocusControl " + Contact + " forward"}},
+        {Contact, Key::Tab, none, true, {"FocusControl " + Browser1 + " forward"}},
+        {Button(1), Key::Tab, shift, true, {"FocusControl " + Browser1 + " backward"}},
+        {Button(1), Key::Tab, ctrl, false, {}},
+        {Browser1, Key::Tab, none, false, {}},
+        {Browser1, Key::Escape, none, true, {"CloseWindow"}},
+        {Button(2), Key::Escape, shift, false, {}},
+        {Button(2), Key::Enter, none, true, {}},
+        {Button(2), Key::F1, none, true, {}},
+        {Button(2), Key::Other, none, false, {}},
+        {"", Key::Tab, none, true, {"FocusControl " + Browser1 + " forward"}},
     };
     for (const Case& c : cases) {
         RecordingPlatform platform;
@@ -136,12 +131,11 @@ TEST(WindowKeys, FocusMovesOnlyAmongControlsThatShowNow) {
     RecordingPlatform platform;
     NoEvents events;
     ASSERT_TRUE(BuildMainWindow(platform, TheMainWindowLayout(), {0, 0}, events));
-    platform.SetControlShown(GbkFromHex("B7D6D7E9BFF232"), false);  // 分组框2
-    platform.focused = GbkFromHex("B3ACCEC4B1BEE4AFC0C0BFF231");    // 超文本浏览框1
+    platform.SetControlShown(Group2, false);
+    platform.focused = Browser1;
     platform.calls.clear();
     MoveFocusAlong(platform, TheMainWindowLayout(), true);
-    EXPECT_EQ(platform.calls, std::vector<std::string>{
-                                  "FocusControl " + GbkFromHex("B3ACBCB6B0B4C5A531") + " forward"});
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"FocusControl " + Contact + " forward"});
 }
 
 }  // namespace

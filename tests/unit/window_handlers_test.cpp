@@ -4,6 +4,7 @@
 
 #include "browser/browser_handlers.h"
 #include "catalogue/outfit_catalogue.h"
+#include "gbk_hex.h"
 #include "layout/main_window_layout.h"
 #include "recording_platform.h"
 #include "window/main_window.h"
@@ -12,7 +13,7 @@
 namespace dorvane {
 namespace {
 
-using testing::RecordingPlatform;
+using namespace testing;
 
 // Records the visibility writes the window receives, by panel.
 class PanelRecorder : public RecordingPlatform {
@@ -35,27 +36,25 @@ struct Fixture {
     }
 };
 
-TEST(PanelSwitch, EachButtonMakesFiveWritesInPanelOrderWithOneShown) {
-    for (int k = 1; k <= 5; ++k) {
-        const auto writes = PanelSwitch(k);
+// Would catch: a switch that skips the writes that change nothing, writes
+// out of panel order, or shows more than one panel; a name that is no panel
+// showing one.
+TEST(PanelSwitch, EachPanelMakesFiveWritesInPanelOrderWithOneShown) {
+    for (std::size_t k = 0; k < PanelCount; ++k) {
+        const auto writes = PanelSwitch(Panels[k]);
         for (std::size_t i = 0; i < PanelCount; ++i) {
-            EXPECT_EQ(writes[i].panel, PanelOrder()[i]) << "button " << k;
-            EXPECT_EQ(writes[i].shown, static_cast<int>(i) + 1 == k) << "button " << k;
+            EXPECT_EQ(writes[i].panel, PanelOrder()[i]) << "panel " << k;
+            EXPECT_EQ(writes[i].shown, i == k) << "panel " << k;
         }
+    }
+    for (const std::string& other : {Group2, ThumbnailBoxName(1), std::string()}) {
+        for (const PanelWrite& write : PanelSwitch(other)) EXPECT_FALSE(write.shown) << other;
     }
 }
 
 // Panel order pinned as GBK bytes, so a wrong source charset cannot pass.
 TEST(PanelSwitch, PanelOrderIsTheFiveGroupBoxesInGbk) {
-    const std::array<std::string_view, 5> expected = {
-        "\xD2\xE2\xBE\xB3"
-        "1",
-        "\xD2\xE2\xBE\xB3"
-        "2",
-        "\xD2\xE2\xBE\xB3"
-        "3",
-        "\xB6\xF1\xB8\xE3", "\xBF\xC9\xB0\xAE"};
-    EXPECT_EQ(PanelOrder(), expected);
+    EXPECT_EQ(std::vector<std::string>(PanelOrder().begin(), PanelOrder().end()), Panels);
 }
 
 // Clicking any sequence of buttons 1..5 leaves only the last one's panel
@@ -65,10 +64,9 @@ TEST(TypeButtons, AnySequenceLeavesTheLastClickedPanelVisible) {
     const std::vector<int> clicks = {4, 4, 1, 5, 2, 2, 3, 5};
     for (int k : clicks) {
         f.platform.writes.clear();
-        const std::string button = "\xB0\xB4\xC5\xA5" + std::to_string(k);  // 按钮k
-        f.window.ControlEvent(f.Row(button));
+        f.window.ControlEvent(f.Row(Button(k)));
         ASSERT_EQ(f.platform.writes.size(), 5u) << "button " << k;
-        const auto expected = PanelSwitch(k);
+        const auto expected = PanelSwitch(Panels[static_cast<std::size_t>(k - 1)]);
         EXPECT_EQ(f.platform.writes, std::vector<PanelWrite>(expected.begin(), expected.end()));
         for (std::size_t i = 0; i < PanelCount; ++i) {
             EXPECT_EQ(f.window.PanelVisible(PanelOrder()[i]), static_cast<int>(i) + 1 == k);
@@ -76,6 +74,7 @@ TEST(TypeButtons, AnySequenceLeavesTheLastClickedPanelVisible) {
     }
 }
 
+// Would catch: stored flags that start apart from the layout's.
 TEST(TypeButtons, StartStateIsTheFirstPanelOnly) {
     Fixture f;
     for (std::size_t i = 0; i < PanelCount; ++i) {
@@ -86,47 +85,32 @@ TEST(TypeButtons, StartStateIsTheFirstPanelOnly) {
 // 按钮6 shows the notice and writes no panel. Caption 非诚勿扰 and text pinned as GBK.
 TEST(TypeButtons, SixthButtonShowsTheNoticeAndLeavesThePanels) {
     Fixture f;
-    f.window.ControlEvent(
-        f.Row("\xB0\xB4\xC5\xA5"
-              "3"));
+    f.window.ControlEvent(f.Row(Button(3)));
     f.platform.writes.clear();
-    f.window.ControlEvent(
-        f.Row("\xB0\xB4\xC5\xA5"
-              "6"));
+    f.window.ControlEvent(f.Row(Button(6)));
 
     EXPECT_TRUE(f.platform.writes.empty());
     EXPECT_TRUE(f.window.PanelVisible(PanelOrder()[2]));
-    EXPECT_EQ(f.platform.noticeCaption, "\xB7\xC7\xB3\xCF\xCE\xF0\xC8\xC5");
+    EXPECT_EQ(f.platform.noticeCaption, GbkFromHex("B7C7B3CFCEF0C8C5"));  // 非诚勿扰
     EXPECT_EQ(f.platform.noticeText,
-              "\xB4\xFA\xD7\xF6\xD5\xE6\xC8\xCB\xD0\xE3,\xC1\xAA\xCF\xB5TamselQQ2839475610"
-              "(Tamsel\xCA\xC7\xD7\xF6\xC9\xFA\xD2\xE2,\xB2\xBB\xCA\xC7\xD7\xF6\xB4\xC8\xC9\xC6)");
+              GbkFromHex("B4FAD7F6D5E6C8CBD0E3") + "," +
+                  GbkFromHex("C1AACFB5") +  // 代做真人秀,联系
+                  "TamselQQ2839475610(Tamsel" + GbkFromHex("CAC7D7F6C9FAD2E2") + "," +  // 是做生意
+                  GbkFromHex("B2BBCAC7D7F6B4C8C9C6") + ")");  // 不是做慈善
 }
 
 // A press navigates the main pane to the box's own address; the contact
 // button reaches only the hidden pane, and never with an outfit address.
 TEST(BrowsingHandlers, ThumbnailAndContactGoToTheirOwnPanes) {
     Fixture f;
-    const std::string box41 =
-        "\xCD\xBC\xC6\xAC\xBF\xF2"
-        "41";  // 图片框41
-    f.window.ControlEvent(f.Row(box41));
-    f.window.ControlEvent(
-        f.Row("\xB3\xAC\xBC\xB6\xB0\xB4\xC5\xA5"
-              "1"));  // 超级按钮1
-    f.window.ControlEvent(
-        f.Row("\xB3\xAC\xBC\xB6\xB0\xB4\xC5\xA5"
-              "1"));
+    f.window.ControlEvent(f.Row(ThumbnailBoxName(41)));
+    f.window.ControlEvent(f.Row(Contact));
+    f.window.ControlEvent(f.Row(Contact));
 
-    const std::string mainPane =
-        "\xB3\xAC\xCE\xC4\xB1\xBE\xE4\xAF\xC0\xC0\xBF\xF2"
-        "1";
-    const std::string contactPane =
-        "\xB3\xAC\xCE\xC4\xB1\xBE\xE4\xAF\xC0\xC0\xBF\xF2"
-        "2";
     const std::vector<std::string> expected = {
-        "Navigate " + mainPane + " http://show.qq.com/p/f?t=13&i=1122547&u=2046183357",
-        "Navigate " + contactPane + " tencent://message/?uin=2839475610",
-        "Navigate " + contactPane + " tencent://message/?uin=2839475610",
+        "Navigate " + Browser1 + " http://show.qq.com/p/f?t=13&i=1122547&u=2046183357",
+        "Navigate " + Browser2 + " tencent://message/?uin=2839475610",
+        "Navigate " + Browser2 + " tencent://message/?uin=2839475610",
     };
     EXPECT_EQ(f.platform.calls, expected);
 }
@@ -144,12 +128,12 @@ TEST(BrowsingHandlers, EveryThumbnailNavigatesToItsEntry) {
         const OutfitEntry* entry = CatalogueLookup(row.name);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(f.platform.calls,
-                  std::vector<std::string>{"Navigate " + std::string(MainPaneName()) + " " +
-                                           OutfitAddress(*entry)});
+                  std::vector<std::string>{"Navigate " + Browser1 + " " + OutfitAddress(*entry)});
     }
     EXPECT_EQ(thumbnails, 60);
 }
 
+// Would catch: a size outside 0..4 reaching the pane, or an in-range one changed.
 TEST(BrowsingHandlers, TextSizeIsClampedIntoTheFiveSizes) {
     const std::vector<std::pair<int, int>> cases = {{-3, 0}, {0, 0}, {2, 2}, {4, 4}, {7, 4}};
     for (auto [given, applied] : cases) EXPECT_EQ(ClampTextSize(given), applied) << given;

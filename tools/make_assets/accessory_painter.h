@@ -13,12 +13,12 @@ class AccessoryPainter {
   public:
     AccessoryPainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry);
 
-    void paintBack();
-    void paintHeadwear();
+    void PaintBack();
+    void PaintHeadwear();
 
   private:
-    void paintEars(double spread, double height, double width, bool round);
-    void paintHat();
+    void PaintEars(double spread, double height, double width, bool round);
+    void PaintHat();
 
     QPainter& painter_;
     const FigureLook& look_;

@@ -11,14 +11,14 @@ namespace dorvane::assets {
 
 class ByteWriter {
   public:
-    void u8(std::uint8_t value);
-    void u16(std::uint16_t value);
-    void u32(std::uint32_t value);
-    void text(std::string_view ascii);
-    void bytes(const std::vector<std::uint8_t>& data);
+    void U8(std::uint8_t value);
+    void U16(std::uint16_t value);
+    void U32(std::uint32_t value);
+    void Text(std::string_view ascii);
+    void Bytes(const std::vector<std::uint8_t>& data);
 
-    std::size_t size() const { return bytes_.size(); }
-    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+    std::size_t Size() const { return bytes_.size(); }
+    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
   private:
     std::vector<std::uint8_t> bytes_;

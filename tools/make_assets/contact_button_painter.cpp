@@ -32,15 +32,15 @@ constexpr PenguinFrame Frames[] = {
     {60, false, 0, Words, 15}, {0, true, 0, Words, 20},
 };
 
-void paintPenguin(QPainter& p, const PenguinFrame& f) {
+void PaintPenguin(QPainter& p, const PenguinFrame& f) {
     p.save();
     p.translate(0, -f.hop);
     p.setPen(Qt::NoPen);
-    p.setBrush(ink::colour(Beak));
+    p.setBrush(ink::Colour(Beak));
     p.drawEllipse(QPointF(5.0, 15.0 + f.hop * 0.3), 2.1, 0.9);
     p.drawEllipse(QPointF(10.0, 15.0 + f.hop * 0.3), 2.1, 0.9);
     // flippers: the left hangs, the right lifts to wave
-    p.setBrush(ink::colour(Body));
+    p.setBrush(ink::Colour(Body));
     p.save();
     p.translate(2.4, 8.5);
     p.rotate(18);
@@ -52,22 +52,22 @@ void paintPenguin(QPainter& p, const PenguinFrame& f) {
     p.drawEllipse(QPointF(0, 2.2), 1.2, 3.0);
     p.restore();
     p.drawEllipse(QPointF(7.5, 8.4), 5.4, 6.6);
-    p.setBrush(ink::colour(Belly));
+    p.setBrush(ink::Colour(Belly));
     p.drawEllipse(QPointF(7.5, 10.9), 3.9, 3.7);
     p.drawEllipse(QPointF(7.5, 5.9), 3.5, 2.6);
     if (f.blink) {
-        p.setPen(QPen(ink::colour(Body), 0.9));
+        p.setPen(QPen(ink::Colour(Body), 0.9));
         p.drawLine(QPointF(5.0, 4.9), QPointF(6.8, 4.9));
         p.drawLine(QPointF(8.2, 4.9), QPointF(10.0, 4.9));
         p.setPen(Qt::NoPen);
     } else {
-        p.setBrush(ink::colour(Body));
+        p.setBrush(ink::Colour(Body));
         p.drawEllipse(QPointF(6.1, 4.9), 0.9, 1.2);
         p.drawEllipse(QPointF(8.9, 4.9), 0.9, 1.2);
     }
-    p.setBrush(ink::colour(Beak));
+    p.setBrush(ink::Colour(Beak));
     p.drawEllipse(QPointF(7.5, 6.9), 1.9, 0.9);
-    p.setBrush(ink::colour(Scarf));
+    p.setBrush(ink::Colour(Scarf));
     p.drawRoundedRect(QRectF(3.0, 8.3, 9.0, 1.7), 0.8, 0.8);
     p.drawRect(QRectF(9.2, 9.0, 1.6, 3.0));
     p.restore();
@@ -77,17 +77,17 @@ void paintPenguin(QPainter& p, const PenguinFrame& f) {
 
 ContactButtonPainter::ContactButtonPainter(QFont font) : font_(std::move(font)) {}
 
-std::vector<GifFrame> ContactButtonPainter::paintFrames() const {
+std::vector<GifFrame> ContactButtonPainter::PaintFrames() const {
     std::vector<GifFrame> frames;
     for (const PenguinFrame& f : Frames) {
         QImage image(Width, Height, QImage::Format_RGB32);
-        image.fill(ink::colour(Background));
+        image.fill(ink::Colour(Background));
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        paintPenguin(painter, f);
+        PaintPenguin(painter, f);
         painter.setFont(font_);
-        painter.setPen(ink::colour(f.words));
+        painter.setPen(ink::Colour(f.words));
         painter.drawText(QRectF(16, 0, Width - 16, Height), Qt::AlignCenter,
                          QString::fromUtf8("联系作者"));
         painter.end();

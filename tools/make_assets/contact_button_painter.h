@@ -19,7 +19,7 @@ class ContactButtonPainter {
 
     explicit ContactButtonPainter(QFont font);
 
-    std::vector<GifFrame> paintFrames() const;
+    std::vector<GifFrame> PaintFrames() const;
 
   private:
     QFont font_;

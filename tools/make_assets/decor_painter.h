@@ -15,19 +15,19 @@ class DecorPainter {
     DecorPainter(QPainter& painter, const SceneLook& look, RandomStream& random);
 
     // Decor that belongs in the sky, behind the horizon (aurora, clouds, rainbow).
-    void paintFar();
+    void PaintFar();
     // Decor that stands in front of the horizon, behind the figure.
-    void paintNear();
+    void PaintNear();
 
   private:
-    void paintBlossoms();
-    void paintTree();
-    void paintReeds();
-    void paintAurora();
-    void paintClouds();
-    void paintBamboo();
-    void paintLanterns();
-    void paintRainbow();
+    void PaintBlossoms();
+    void PaintTree();
+    void PaintReeds();
+    void PaintAurora();
+    void PaintClouds();
+    void PaintBamboo();
+    void PaintLanterns();
+    void PaintRainbow();
 
     QPainter& painter_;
     const SceneLook& look_;

@@ -17,7 +17,7 @@ constexpr Rgb MouthInk = 0x8a2a2a;
 FacePainter::FacePainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry)
     : painter_(painter), look_(look), g_(geometry) {}
 
-void FacePainter::paint() {
+void FacePainter::Paint() {
     struct Face {
         Eye left, right;
         double leftScale, rightScale;
@@ -50,30 +50,30 @@ void FacePainter::paint() {
         return {Eye::Open, Eye::Open, 1, 1, Mouth::Smile, false};
     }();
     const QPointF h = g_.head;
-    paintBlush(face.strongBlush);
+    PaintBlush(face.strongBlush);
     // brows
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(QPen(ink::darker(look_.hair, 130), 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter_.setPen(QPen(ink::Darker(look_.hair, 130), 1.2, Qt::SolidLine, Qt::RoundCap));
     const double browY = look_.expression == Expression::Shock ? 61 : 65;
     for (const double side : {-1.0, 1.0})
         painter_.drawArc(QRectF(h.x() + side * 10 - 4, browY, 8, 4), 30 * 16, 120 * 16);
-    paintEye(h + QPointF(-9.5, 6), face.left, face.leftScale);
-    paintEye(h + QPointF(9.5, 6), face.right, face.rightScale);
+    PaintEye(h + QPointF(-9.5, 6), face.left, face.leftScale);
+    PaintEye(h + QPointF(9.5, 6), face.right, face.rightScale);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(ink::darker(look_.skin, 125));
+    painter_.setBrush(ink::Darker(look_.skin, 125));
     painter_.drawEllipse(h + QPointF(0, 12.5), 0.9, 0.7);
-    paintMouth(face.mouth);
+    PaintMouth(face.mouth);
     if (look_.expression == Expression::Teary)
         for (const double side : {-1.0, 1.0}) {
-            painter_.setBrush(ink::colour(0x8fd3ff, 220));
-            painter_.drawPath(ink::heart(h + QPointF(side * 11, 13), 2.0)
-                                  .united(ink::ellipse(h + QPointF(side * 11, 11), 1.2, 3)));
+            painter_.setBrush(ink::Colour(0x8fd3ff, 220));
+            painter_.drawPath(ink::Heart(h + QPointF(side * 11, 13), 2.0)
+                                  .united(ink::Ellipse(h + QPointF(side * 11, 11), 1.2, 3)));
         }
-    paintExtra();
+    PaintExtra();
 }
 
-void FacePainter::paintEye(QPointF c, Eye eye, double scale) {
-    const QPen line(ink::colour(LineInk), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+void FacePainter::PaintEye(QPointF c, Eye eye, double scale) {
+    const QPen line(ink::Colour(LineInk), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(line);
     QPainterPath stroke;
@@ -94,16 +94,16 @@ void FacePainter::paintEye(QPointF c, Eye eye, double scale) {
             painter_.drawPath(stroke);
             return;
         case Eye::Wide:
-            painter_.setPen(QPen(ink::colour(LineInk), 1.0));
+            painter_.setPen(QPen(ink::Colour(LineInk), 1.0));
             painter_.setBrush(Qt::white);
             painter_.drawEllipse(c, 4.6 * scale, 5.6 * scale);
             painter_.setPen(Qt::NoPen);
-            painter_.setBrush(ink::colour(LineInk));
+            painter_.setBrush(ink::Colour(LineInk));
             painter_.drawEllipse(c + QPointF(0.5, 0.5), 1.4, 1.4);
             return;
         case Eye::Dot:
             painter_.setPen(Qt::NoPen);
-            painter_.setBrush(ink::colour(LineInk));
+            painter_.setBrush(ink::Colour(LineInk));
             painter_.drawEllipse(c, 1.6, 1.6);
             return;
         case Eye::Open:
@@ -112,9 +112,9 @@ void FacePainter::paintEye(QPointF c, Eye eye, double scale) {
     }
     // the open eye: a tall oval with a dark top, two glints and a lash line
     QLinearGradient iris(c + QPointF(0, -5), c + QPointF(0, 5));
-    iris.setColorAt(0.0, ink::darker(look_.eyes, 260));
-    iris.setColorAt(1.0, ink::lighter(look_.eyes, 120));
-    painter_.setPen(QPen(ink::colour(LineInk), 0.6));
+    iris.setColorAt(0.0, ink::Darker(look_.eyes, 260));
+    iris.setColorAt(1.0, ink::Lighter(look_.eyes, 120));
+    painter_.setPen(QPen(ink::Colour(LineInk), 0.6));
     painter_.setBrush(iris);
     painter_.drawEllipse(c, 3.7, 5.0);
     painter_.setPen(Qt::NoPen);
@@ -122,7 +122,7 @@ void FacePainter::paintEye(QPointF c, Eye eye, double scale) {
     painter_.drawEllipse(c + QPointF(-1.2, -1.9), 1.5, 1.5);
     painter_.drawEllipse(c + QPointF(1.3, 2.0), 0.7, 0.7);
     if (eye == Eye::Lidded) {
-        painter_.setBrush(ink::colour(look_.skin));
+        painter_.setBrush(ink::Colour(look_.skin));
         painter_.drawRect(QRectF(c.x() - 4.5, c.y() - 5.6, 9, 5.2));
         painter_.setPen(line);
         painter_.drawLine(c + QPointF(-4.5, -0.4), c + QPointF(4.5, -0.4));
@@ -133,11 +133,11 @@ void FacePainter::paintEye(QPointF c, Eye eye, double scale) {
     painter_.drawArc(QRectF(c.x() - 4.4, c.y() - 5.4, 8.8, 8), 15 * 16, 150 * 16);
 }
 
-void FacePainter::paintMouth(Mouth mouth) {
+void FacePainter::PaintMouth(Mouth mouth) {
     const QPointF m = g_.head + QPointF(0, 17.5);
     QPainterPath path;
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(QPen(ink::colour(MouthInk), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setPen(QPen(ink::Colour(MouthInk), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (mouth) {
         case Mouth::Smile:
             path.moveTo(m + QPointF(-4, -1));
@@ -163,8 +163,8 @@ void FacePainter::paintMouth(Mouth mouth) {
             painter_.drawPath(path);
             return;
         case Mouth::Round:
-            painter_.setPen(QPen(ink::colour(LineInk), 0.8));
-            painter_.setBrush(ink::colour(MouthInk));
+            painter_.setPen(QPen(ink::Colour(LineInk), 0.8));
+            painter_.setBrush(ink::Colour(MouthInk));
             painter_.drawEllipse(m + QPointF(0, 1.5), 3.0, 4.0);
             return;
         case Mouth::Open:
@@ -173,11 +173,11 @@ void FacePainter::paintMouth(Mouth mouth) {
             path.lineTo(m + QPointF(5, -1.5));
             path.quadTo(m + QPointF(4.5, 5.5), m + QPointF(0, 5.5));
             path.quadTo(m + QPointF(-4.5, 5.5), m + QPointF(-5, -1.5));
-            painter_.setPen(QPen(ink::colour(LineInk), 0.8));
-            painter_.setBrush(ink::colour(MouthInk));
+            painter_.setPen(QPen(ink::Colour(LineInk), 0.8));
+            painter_.setBrush(ink::Colour(MouthInk));
             painter_.drawPath(path);
             painter_.setPen(Qt::NoPen);
-            painter_.setBrush(ink::colour(0xff8a9a));
+            painter_.setBrush(ink::Colour(0xff8a9a));
             if (mouth == Mouth::Tongue)
                 painter_.drawRoundedRect(QRectF(m.x() - 2.6, m.y() + 1.5, 5.2, 7.5), 2.6, 2.6);
             else
@@ -186,21 +186,21 @@ void FacePainter::paintMouth(Mouth mouth) {
     }
 }
 
-void FacePainter::paintBlush(bool strong) {
+void FacePainter::PaintBlush(bool strong) {
     const QPointF h = g_.head;
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(ink::colour(0xff7a8a, strong ? 150 : 95));
+    painter_.setBrush(ink::Colour(0xff7a8a, strong ? 150 : 95));
     for (const double side : {-1.0, 1.0})
         painter_.drawEllipse(h + QPointF(side * 15, 13), 4.2, 2.3);
     if (!strong) return;
-    painter_.setPen(QPen(ink::colour(0xe0506a, 160), 0.6));
+    painter_.setPen(QPen(ink::Colour(0xe0506a, 160), 0.6));
     for (const double side : {-1.0, 1.0})
         for (int i = -1; i <= 1; ++i)
             painter_.drawLine(h + QPointF(side * 15 + i * 2.2 - 0.8, 14.2),
                               h + QPointF(side * 15 + i * 2.2 + 0.8, 11.8));
 }
 
-void FacePainter::paintExtra() {
+void FacePainter::PaintExtra() {
     const QPointF h = g_.head;
     const QPointF eyeL = h + QPointF(-9.5, 6);
     const QPointF eyeR = h + QPointF(9.5, 6);
@@ -209,7 +209,7 @@ void FacePainter::paintExtra() {
             return;
         case FaceExtra::Glasses:
             painter_.setBrush(QColor(255, 255, 255, 40));
-            painter_.setPen(QPen(ink::colour(0x2a2a40), 1.2));
+            painter_.setPen(QPen(ink::Colour(0x2a2a40), 1.2));
             painter_.drawEllipse(eyeL, 6.5, 6.0);
             painter_.drawEllipse(eyeR, 6.5, 6.0);
             painter_.drawLine(eyeL + QPointF(6.5, -1), eyeR + QPointF(-6.5, -1));
@@ -218,8 +218,8 @@ void FacePainter::paintExtra() {
             QPainterPath lenses;
             lenses.addRoundedRect(QRectF(eyeL.x() - 7.5, eyeL.y() - 4.5, 15, 9), 3.5, 3.5);
             lenses.addRoundedRect(QRectF(eyeR.x() - 7.5, eyeR.y() - 4.5, 15, 9), 3.5, 3.5);
-            painter_.setPen(QPen(ink::colour(0x101010), 1.0));
-            painter_.setBrush(ink::colour(0x1a1a24));
+            painter_.setPen(QPen(ink::Colour(0x101010), 1.0));
+            painter_.setBrush(ink::Colour(0x1a1a24));
             painter_.drawPath(lenses);
             painter_.drawLine(eyeL + QPointF(7, -2), eyeR + QPointF(-7, -2));
             painter_.setPen(QPen(QColor(255, 255, 255, 200), 1.1, Qt::SolidLine, Qt::RoundCap));
@@ -235,18 +235,18 @@ void FacePainter::paintExtra() {
             tash.cubicTo(m + QPointF(-8, 0), m + QPointF(-4, 3), m);
             tash.cubicTo(m + QPointF(4, 3), m + QPointF(8, 0), m + QPointF(11, 2));
             tash.cubicTo(m + QPointF(10, -2), m + QPointF(4, -4), m);
-            ink::fillOutlined(painter_, tash, 0x3a2418, 0.6);
+            ink::FillOutlined(painter_, tash, 0x3a2418, 0.6);
             return;
         }
         case FaceExtra::ClownNose:
-            ink::fillOutlined(painter_, ink::circle(h + QPointF(0, 12), 3.6), 0xff2a2a, 0.7);
+            ink::FillOutlined(painter_, ink::Circle(h + QPointF(0, 12), 3.6), 0xff2a2a, 0.7);
             painter_.setPen(Qt::NoPen);
             painter_.setBrush(QColor(255, 255, 255, 200));
             painter_.drawEllipse(h + QPointF(-1.2, 10.8), 1.0, 0.8);
             return;
         case FaceExtra::Freckles:
             painter_.setPen(Qt::NoPen);
-            painter_.setBrush(ink::darker(look_.skin, 150));
+            painter_.setBrush(ink::Darker(look_.skin, 150));
             for (const double side : {-1.0, 1.0})
                 for (const QPointF d : {QPointF(12, 11), QPointF(15, 13), QPointF(17, 10.5)})
                     painter_.drawEllipse(h + QPointF(side * d.x(), d.y()), 0.6, 0.6);

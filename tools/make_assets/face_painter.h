@@ -15,16 +15,16 @@ class FacePainter {
   public:
     FacePainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry);
 
-    void paint();
+    void Paint();
 
   private:
     enum class Eye { Open, Closed, Smiling, Sleepy, Wide, Lidded, Dot };
     enum class Mouth { Smile, Open, Round, Smirk, Tongue, Cat, Wobble, Small };
 
-    void paintEye(QPointF at, Eye eye, double scale);
-    void paintMouth(Mouth mouth);
-    void paintBlush(bool strong);
-    void paintExtra();
+    void PaintEye(QPointF at, Eye eye, double scale);
+    void PaintMouth(Mouth mouth);
+    void PaintBlush(bool strong);
+    void PaintExtra();
 
     QPainter& painter_;
     const FigureLook& look_;

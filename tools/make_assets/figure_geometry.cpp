@@ -13,7 +13,7 @@ struct PoseAngles {
     double leftUpper, leftFore, rightUpper, rightFore;
 };
 
-constexpr PoseAngles poseAngles(Pose pose) {
+constexpr PoseAngles AnglesOf(Pose pose) {
     switch (pose) {
         case Pose::Stand:
             return {14, 8, 14, 8};
@@ -38,20 +38,20 @@ constexpr PoseAngles poseAngles(Pose pose) {
 constexpr double UpperArm = 24.0;
 constexpr double Forearm = 22.0;
 
-QPointF step(QPointF from, double degrees, double length, double outward) {
+QPointF Step(QPointF from, double degrees, double length, double outward) {
     const double a = degrees * std::numbers::pi / 180.0;
     return {from.x() + outward * length * std::sin(a), from.y() + length * std::cos(a)};
 }
 
-ArmGeometry arm(QPointF shoulder, double upper, double fore, double outward) {
-    const QPointF elbow = step(shoulder, upper, UpperArm, outward);
-    return {shoulder, elbow, step(elbow, fore, Forearm, outward)};
+ArmGeometry Arm(QPointF shoulder, double upper, double fore, double outward) {
+    const QPointF elbow = Step(shoulder, upper, UpperArm, outward);
+    return {shoulder, elbow, Step(elbow, fore, Forearm, outward)};
 }
 
 }  // namespace
 
-FigureGeometry FigureGeometry::forPose(Pose pose, double centreX) {
-    const PoseAngles a = poseAngles(pose);
+FigureGeometry FigureGeometry::ForPose(Pose pose, double centreX) {
+    const PoseAngles a = AnglesOf(pose);
     FigureGeometry g{};
     g.centreX = centreX;
     g.head = {centreX, 72};
@@ -60,8 +60,8 @@ FigureGeometry FigureGeometry::forPose(Pose pose, double centreX) {
     g.shoulderY = 107;
     g.waistY = 146;
     g.footY = 250;
-    g.left = arm({centreX - 16, 112}, a.leftUpper, a.leftFore, -1);
-    g.right = arm({centreX + 16, 112}, a.rightUpper, a.rightFore, +1);
+    g.left = Arm({centreX - 16, 112}, a.leftUpper, a.leftFore, -1);
+    g.right = Arm({centreX + 16, 112}, a.rightUpper, a.rightFore, +1);
     return g;
 }
 

@@ -19,9 +19,9 @@ struct FigureGeometry {
     double shoulderY, waistY, footY;
     ArmGeometry left, right;  // as seen in the picture
 
-    static FigureGeometry forPose(Pose pose, double centreX);
+    static FigureGeometry ForPose(Pose pose, double centreX);
     // the top of the skull, where hats sit
-    QPointF crown() const { return {head.x(), head.y() - headRy}; }
+    QPointF Crown() const { return {head.x(), head.y() - headRy}; }
 };
 
 }  // namespace dorvane::assets

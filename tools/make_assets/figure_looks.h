@@ -32,256 +32,541 @@ inline constexpr Rgb VioletEye = 0x8a4ad0;
 inline constexpr Rgb RedEye = 0xd04a5a;
 inline constexpr Rgb AmberEye = 0xd09a2a;
 
-using Hr = Hair;
-using T = Top;
-using Bt = Bottom;
-using P = Pattern;
-using E = Expression;
-using F = FaceExtra;
-using W = Headwear;
-using Hd = Held;
-using Bk = Back;
-using Ps = Pose;
+// One figure a row, every field named.
+// clang-format off
+inline constexpr FigureLook WhiteSundress{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xffffff,
+    .accent = 0xff8a6a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xf0a080,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::SunHat, .headwearColour = 0xfff0d0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Stand};
+inline constexpr FigureLook MoonPrincess{
+    .skin = Fair, .hair = Silver, .eyes = VioletEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0x6a7ad8,
+    .bottom = Bottom::Gown, .bottomColour = 0x6a7ad8,
+    .accent = 0xe8ecff, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0xd8e0ff,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0x9ab0ff,
+    .held = Held::Lantern, .heldColour = 0xffd070,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook BlossomKimono{
+    .skin = Peach, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Bun,
+    .top = Top::Kimono, .topColour = 0xffa8c8,
+    .bottom = Bottom::Gown, .bottomColour = 0xffa8c8,
+    .accent = 0xd83a6a, .pattern = Pattern::Flowers, .legs = Peach, .shoes = 0xd83a6a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xff6a9a,
+    .held = Held::Fan, .heldColour = 0xff8ab0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook WinterBeret{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Bob,
+    .top = Top::LongSleeve, .topColour = 0xd84a5a,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0x3a3a5a,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0x3a3040, .shoes = 0x5a3a2a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Beret, .headwearColour = 0xffffff,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Clasp};
+inline constexpr FigureLook AuroraMage{
+    .skin = Fair, .hair = Silver, .eyes = BlueEye, .hairStyle = Hair::Wavy,
+    .top = Top::LongSleeve, .topColour = 0x4ad8c0,
+    .bottom = Bottom::Gown, .bottomColour = 0x2a8ab0,
+    .accent = 0xe8fff8, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0x2a8ab0,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0x8affd8,
+    .held = Held::Wand, .heldColour = 0xbfffe8,
+    .back = Back::Cape, .backColour = 0xe8f0ff, .pose = Pose::Hold};
+inline constexpr FigureLook MeadowPicnic{
+    .skin = Peach, .hair = Blonde, .eyes = GreenEye, .hairStyle = Hair::Twintails,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0x8ad0ff,
+    .accent = 0xffffff, .pattern = Pattern::Checks, .legs = Peach, .shoes = 0xff7aa0,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::FlowerCrown, .headwearColour = 0xff9ac0,
+    .held = Held::Bouquet, .heldColour = 0xff7aa0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook AutumnSweater{
+    .skin = Warm, .hair = Chestnut, .eyes = AmberEye, .hairStyle = Hair::Long,
+    .top = Top::LongSleeve, .topColour = 0xd8803a,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0x6a3a2a,
+    .accent = 0xf0c080, .pattern = Pattern::Checks, .legs = 0x5a3a30, .shoes = 0x4a2a20,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Beret, .headwearColour = 0xa03a2a,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Wave};
+inline constexpr FigureLook FireflyYukata{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Ponytail,
+    .top = Top::Kimono, .topColour = 0x3a5ad8,
+    .bottom = Bottom::Gown, .bottomColour = 0x3a5ad8,
+    .accent = 0xffd04a, .pattern = Pattern::Flowers, .legs = Fair, .shoes = 0xffd04a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffffff,
+    .held = Held::Lantern, .heldColour = 0xffb050,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook FestivalKimono{
+    .skin = Peach, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Bun,
+    .top = Top::Kimono, .topColour = 0xe8322f,
+    .bottom = Bottom::Gown, .bottomColour = 0xe8322f,
+    .accent = 0xf5c542, .pattern = Pattern::Flowers, .legs = Peach, .shoes = 0xf5c542,
+    .expression = Expression::Wink, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xf5c542,
+    .held = Held::Fan, .heldColour = 0xf5c542,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook BeachShorts{
+    .skin = Tan, .hair = Ginger, .eyes = BrownEye, .hairStyle = Hair::Twintails,
+    .top = Top::Tank, .topColour = 0xffe04a,
+    .bottom = Bottom::Shorts, .bottomColour = 0x4ab0e8,
+    .accent = 0xff6a8a, .pattern = Pattern::Plain, .legs = Tan, .shoes = 0xff6a8a,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::SunHat, .headwearColour = 0xfff4d8,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Wave};
+inline constexpr FigureLook StarGazer{
+    .skin = Fair, .hair = Black, .eyes = BlueEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0x3a4aa8,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0x3a4aa8,
+    .accent = 0xfff4a0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x2a2a60,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Stand};
+inline constexpr FigureLook LavenderParasol{
+    .skin = Fair, .hair = Lilac, .eyes = VioletEye, .hairStyle = Hair::Wavy,
+    .top = Top::Bodice, .topColour = 0xb88ae8,
+    .bottom = Bottom::Gown, .bottomColour = 0xb88ae8,
+    .accent = 0xf4e8ff, .pattern = Pattern::Flowers, .legs = Fair, .shoes = 0xf4e8ff,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::FlowerCrown, .headwearColour = 0xd8b0ff,
+    .held = Held::Parasol, .heldColour = 0xfff4ff,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook BambooHanfu{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Ponytail,
+    .top = Top::Kimono, .topColour = 0x6ab88a,
+    .bottom = Bottom::Gown, .bottomColour = 0xe8fff0,
+    .accent = 0x2a6a4a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x2a6a4a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffffff,
+    .held = Held::Fan, .heldColour = 0x6ab88a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook RainyDay{
+    .skin = Peach, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Bob,
+    .top = Top::Hoodie, .topColour = 0xffd04a,
+    .bottom = Bottom::Shorts, .bottomColour = 0x3a5a8a,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0xff5a7a, .shoes = 0xff5a7a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Umbrella, .heldColour = 0xff5a7a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook DawnSailor{
+    .skin = Fair, .hair = Brown, .eyes = BlueEye, .hairStyle = Hair::Long,
+    .top = Top::Sailor, .topColour = 0xffffff,
+    .bottom = Bottom::MiniSkirt, .bottomColour = 0x3a5ab0,
+    .accent = 0x3a5ab0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x3a2a2a,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Wave};
+inline constexpr FigureLook SeasideAngel{
+    .skin = Fair, .hair = Blonde, .eyes = BlueEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0xffffff,
+    .bottom = Bottom::Gown, .bottomColour = 0xe8f0ff,
+    .accent = 0xbcd0ff, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xffffff,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::Halo, .headwearColour = 0xffe070,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::AngelWings, .backColour = 0xffffff, .pose = Pose::Clasp};
+inline constexpr FigureLook SakuraUmbrella{
+    .skin = Fair, .hair = Black, .eyes = RedEye, .hairStyle = Hair::Long,
+    .top = Top::Kimono, .topColour = 0x8a3ab0,
+    .bottom = Bottom::Gown, .bottomColour = 0x8a3ab0,
+    .accent = 0xffc8e0, .pattern = Pattern::Flowers, .legs = Fair, .shoes = 0xffc8e0,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffc8e0,
+    .held = Held::Umbrella, .heldColour = 0xe84a6a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook SnowBoy{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::LongSleeve, .topColour = 0x5ab0e8,
+    .bottom = Bottom::Trousers, .bottomColour = 0x3a4a6a,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0x3a4a6a, .shoes = 0x5a3a2a,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Cheer};
+inline constexpr FigureLook HarvestGirl{
+    .skin = Warm, .hair = Chestnut, .eyes = AmberEye, .hairStyle = Hair::Twintails,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xd86a3a,
+    .accent = 0xffe8a0, .pattern = Pattern::Dots, .legs = Warm, .shoes = 0x8a4a2a,
+    .expression = Expression::Smile, .extra = FaceExtra::Freckles,
+    .headwear = Headwear::SunHat, .headwearColour = 0xf8e0a0,
+    .held = Held::Bouquet, .heldColour = 0xffd040,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook CloudFairy{
+    .skin = Fair, .hair = Pink, .eyes = VioletEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0xffc8e0,
+    .bottom = Bottom::Tutu, .bottomColour = 0xffc8e0,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xff9ac0,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0xff6aa8,
+    .held = Held::Wand, .heldColour = 0xfff4a0,
+    .back = Back::FairyWings, .backColour = 0xc8f0ff, .pose = Pose::Hold};
+inline constexpr FigureLook LakeMaiden{
+    .skin = Fair, .hair = Silver, .eyes = BlueEye, .hairStyle = Hair::Long,
+    .top = Top::Blouse, .topColour = 0xe8f0ff,
+    .bottom = Bottom::Gown, .bottomColour = 0x9ab8e8,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x9ab8e8,
+    .expression = Expression::Sleepy, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffffff,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Clasp};
+inline constexpr FigureLook StarWitch{
+    .skin = Fair, .hair = Lilac, .eyes = VioletEye, .hairStyle = Hair::Bob,
+    .top = Top::LongSleeve, .topColour = 0x5a4aa0,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0x2a2a5a,
+    .accent = 0xfff4a0, .pattern = Pattern::Stars, .legs = 0x2a2a40, .shoes = 0x5a4aa0,
+    .expression = Expression::Wink, .extra = FaceExtra::None,
+    .headwear = Headwear::WitchHat, .headwearColour = 0x3a2a6a,
+    .held = Held::Wand, .heldColour = 0xffd04a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook GardenBalloon{
+    .skin = Peach, .hair = Chestnut, .eyes = GreenEye, .hairStyle = Hair::Twintails,
+    .top = Top::Bodice, .topColour = 0xa8e890,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xa8e890,
+    .accent = 0xffffff, .pattern = Pattern::Flowers, .legs = Peach, .shoes = 0xff8ab0,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Bow, .headwearColour = 0xff8ab0,
+    .held = Held::Balloon, .heldColour = 0xff8ab0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook IslandMaxi{
+    .skin = Tan, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Wavy,
+    .top = Top::Tank, .topColour = 0xff6a5a,
+    .bottom = Bottom::Gown, .bottomColour = 0xffa06a,
+    .accent = 0xfff0a0, .pattern = Pattern::Flowers, .legs = Tan, .shoes = 0xff6a5a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xff3a5a,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hips};
+inline constexpr FigureLook WinterCoat{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Bun,
+    .top = Top::Hoodie, .topColour = 0xe84a4a,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xffffff,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0x3a3a4a, .shoes = 0x5a3a2a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Lantern, .heldColour = 0xff6a3a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook MoonlitGown{
+    .skin = Fair, .hair = Azure, .eyes = BlueEye, .hairStyle = Hair::Long,
+    .top = Top::Bodice, .topColour = 0x3a3a7a,
+    .bottom = Bottom::Gown, .bottomColour = 0x3a3a7a,
+    .accent = 0xfff4c0, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0x3a3a7a,
+    .expression = Expression::Sleepy, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0xfff4c0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Clasp};
+inline constexpr FigureLook PastelAngel{
+    .skin = Fair, .hair = Pink, .eyes = BlueEye, .hairStyle = Hair::Bun,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::Tutu, .bottomColour = 0xb8d8ff,
+    .accent = 0xffb8d0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xb8d8ff,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Halo, .headwearColour = 0xffe070,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::AngelWings, .backColour = 0xffffff, .pose = Pose::Cheer};
+inline constexpr FigureLook MapleKimono{
+    .skin = Warm, .hair = Chestnut, .eyes = AmberEye, .hairStyle = Hair::Ponytail,
+    .top = Top::Kimono, .topColour = 0xe86a3a,
+    .bottom = Bottom::Gown, .bottomColour = 0x6a2a2a,
+    .accent = 0xffd04a, .pattern = Pattern::Plain, .legs = Warm, .shoes = 0xffd04a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffd04a,
+    .held = Held::Fan, .heldColour = 0xffd04a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook SummerYukata{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Bun,
+    .top = Top::Kimono, .topColour = 0xffffff,
+    .bottom = Bottom::Gown, .bottomColour = 0xffffff,
+    .accent = 0x4a7ad8, .pattern = Pattern::Flowers, .legs = Fair, .shoes = 0xff6a8a,
+    .expression = Expression::Wink, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xff6a8a,
+    .held = Held::Fan, .heldColour = 0x4a7ad8,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook SunflowerGirl{
+    .skin = Peach, .hair = Blonde, .eyes = AmberEye, .hairStyle = Hair::Long,
+    .top = Top::Tank, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xffd040,
+    .accent = 0xffffff, .pattern = Pattern::Dots, .legs = Peach, .shoes = 0xffb020,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::SunHat, .headwearColour = 0xfff0c0,
+    .held = Held::Bouquet, .heldColour = 0xffd040,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook CitySuit{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::Jacket, .topColour = 0x3a3a4a,
+    .bottom = Bottom::Trousers, .bottomColour = 0x3a3a4a,
+    .accent = 0xd83a4a, .pattern = Pattern::Plain, .legs = 0x3a3a4a, .shoes = 0x1a1a20,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hips};
+inline constexpr FigureLook QuietWhite{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Bob,
+    .top = Top::Bodice, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xffffff,
+    .accent = 0xf0a0b8, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xf0a0b8,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Stand};
+inline constexpr FigureLook PlumParasol{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Long,
+    .top = Top::Kimono, .topColour = 0xffffff,
+    .bottom = Bottom::Gown, .bottomColour = 0xe83a5a,
+    .accent = 0xe83a5a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xe83a5a,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xe83a5a,
+    .held = Held::Parasol, .heldColour = 0xe83a5a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook StarSailor{
+    .skin = Fair, .hair = Silver, .eyes = BlueEye, .hairStyle = Hair::Twintails,
+    .top = Top::Sailor, .topColour = 0xffffff,
+    .bottom = Bottom::Gown, .bottomColour = 0x8a9ae8,
+    .accent = 0x3a4ab0, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0x3a4ab0,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0xfff4a0,
+    .held = Held::Wand, .heldColour = 0xfff4a0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook RiverHanfu{
+    .skin = Fair, .hair = Black, .eyes = GreenEye, .hairStyle = Hair::Long,
+    .top = Top::Kimono, .topColour = 0xd8f0e8,
+    .bottom = Bottom::Gown, .bottomColour = 0x6aa8a0,
+    .accent = 0x2a6a6a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x2a6a6a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xffffff,
+    .held = Held::Fan, .heldColour = 0xffffff,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
 
-// skin, hair, eyes, style | top, colour | bottom, colour | accent, pattern | legs, shoes |
-// expression, face extra | headwear, colour | held, colour | back, colour | pose
-inline constexpr FigureLook whiteSundress{
-    Fair,      Brown,    BrownEye, Hr::Long, T::Bodice, 0xffffff, Bt::KneeSkirt,
-    0xffffff,  0xff8a6a, P::Plain, Fair,     0xf0a080,  E::Smile, F::None,
-    W::SunHat, 0xfff0d0, Hd::None, 0,        Bk::None,  0,        Ps::Stand};
-inline constexpr FigureLook moonPrincess{
-    Fair,     Silver,   VioletEye,   Hr::Long, T::Bodice, 0x6a7ad8, Bt::Gown,
-    0x6a7ad8, 0xe8ecff, P::Stars,    Fair,     0xd8e0ff,  E::Shy,   F::None,
-    W::Tiara, 0x9ab0ff, Hd::Lantern, 0xffd070, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook blossomKimono{
-    Peach,      Black,    BrownEye,   Hr::Bun,  T::Kimono, 0xffa8c8, Bt::Gown,
-    0xffa8c8,   0xd83a6a, P::Flowers, Peach,    0xd83a6a,  E::Smile, F::None,
-    W::Hairpin, 0xff6a9a, Hd::Fan,    0xff8ab0, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook winterBeret{
-    Fair,     Brown,    BrownEye, Hr::Bob,  T::LongSleeve, 0xd84a5a, Bt::KneeSkirt,
-    0x3a3a5a, 0xffffff, P::Plain, 0x3a3040, 0x5a3a2a,      E::Smile, F::None,
-    W::Beret, 0xffffff, Hd::None, 0,        Bk::None,      0,        Ps::Clasp};
-inline constexpr FigureLook auroraMage{
-    Fair,     Silver,   BlueEye,  Hr::Wavy, T::LongSleeve, 0x4ad8c0, Bt::Gown,
-    0x2a8ab0, 0xe8fff8, P::Stars, Fair,     0x2a8ab0,      E::Grin,  F::None,
-    W::Tiara, 0x8affd8, Hd::Wand, 0xbfffe8, Bk::Cape,      0xe8f0ff, Ps::Hold};
-inline constexpr FigureLook meadowPicnic{
-    Peach,          Blonde,   GreenEye,    Hr::Twintails, T::Blouse, 0xffffff, Bt::KneeSkirt,
-    0x8ad0ff,       0xffffff, P::Checks,   Peach,         0xff7aa0,  E::Grin,  F::None,
-    W::FlowerCrown, 0xff9ac0, Hd::Bouquet, 0xff7aa0,      Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook autumnSweater{
-    Warm,     Chestnut, AmberEye,  Hr::Long, T::LongSleeve, 0xd8803a, Bt::KneeSkirt,
-    0x6a3a2a, 0xf0c080, P::Checks, 0x5a3a30, 0x4a2a20,      E::Smile, F::None,
-    W::Beret, 0xa03a2a, Hd::None,  0,        Bk::None,      0,        Ps::Wave};
-inline constexpr FigureLook fireflyYukata{
-    Fair,       Black,    BrownEye,    Hr::Ponytail, T::Kimono, 0x3a5ad8, Bt::Gown,
-    0x3a5ad8,   0xffd04a, P::Flowers,  Fair,         0xffd04a,  E::Smile, F::None,
-    W::Hairpin, 0xffffff, Hd::Lantern, 0xffb050,     Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook festivalKimono{
-    Peach,      Black,    BrownEye,   Hr::Bun,  T::Kimono, 0xe8322f, Bt::Gown,
-    0xe8322f,   0xf5c542, P::Flowers, Peach,    0xf5c542,  E::Wink,  F::None,
-    W::Hairpin, 0xf5c542, Hd::Fan,    0xf5c542, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook beachShorts{
-    Tan,      Ginger, BrownEye, Hr::Twintails, T::Tank, 0xffe04a,  Bt::Shorts, 0x4ab0e8, 0xff6a8a,
-    P::Plain, Tan,    0xff6a8a, E::Grin,       F::None, W::SunHat, 0xfff4d8,   Hd::None, 0,
-    Bk::None, 0,      Ps::Wave};
-inline constexpr FigureLook starGazer{
-    Fair,     Black,    BlueEye,  Hr::Long, T::Bodice, 0x3a4aa8, Bt::KneeSkirt,
-    0x3a4aa8, 0xfff4a0, P::Plain, Fair,     0x2a2a60,  E::Smile, F::None,
-    W::None,  0,        Hd::None, 0,        Bk::None,  0,        Ps::Stand};
-inline constexpr FigureLook lavenderParasol{
-    Fair,           Lilac,    VioletEye,   Hr::Wavy, T::Bodice, 0xb88ae8, Bt::Gown,
-    0xb88ae8,       0xf4e8ff, P::Flowers,  Fair,     0xf4e8ff,  E::Shy,   F::None,
-    W::FlowerCrown, 0xd8b0ff, Hd::Parasol, 0xfff4ff, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook bambooHanfu{
-    Fair,       Black,    BrownEye, Hr::Ponytail, T::Kimono, 0x6ab88a, Bt::Gown,
-    0xe8fff0,   0x2a6a4a, P::Plain, Fair,         0x2a6a4a,  E::Smile, F::None,
-    W::Hairpin, 0xffffff, Hd::Fan,  0x6ab88a,     Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook rainyDay{
-    Peach,    Brown,    BrownEye,     Hr::Bob,  T::Hoodie, 0xffd04a, Bt::Shorts,
-    0x3a5a8a, 0xffffff, P::Plain,     0xff5a7a, 0xff5a7a,  E::Smile, F::None,
-    W::None,  0,        Hd::Umbrella, 0xff5a7a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook dawnSailor{
-    Fair,     Brown,    BlueEye,  Hr::Long, T::Sailor, 0xffffff, Bt::MiniSkirt,
-    0x3a5ab0, 0x3a5ab0, P::Plain, Fair,     0x3a2a2a,  E::Grin,  F::None,
-    W::None,  0,        Hd::None, 0,        Bk::None,  0,        Ps::Wave};
-inline constexpr FigureLook seasideAngel{
-    Fair,     Blonde,   BlueEye,  Hr::Long, T::Bodice,      0xffffff, Bt::Gown,
-    0xe8f0ff, 0xbcd0ff, P::Plain, Fair,     0xffffff,       E::Shy,   F::None,
-    W::Halo,  0xffe070, Hd::None, 0,        Bk::AngelWings, 0xffffff, Ps::Clasp};
-inline constexpr FigureLook sakuraUmbrella{
-    Fair,       Black,    RedEye,       Hr::Long, T::Kimono, 0x8a3ab0, Bt::Gown,
-    0x8a3ab0,   0xffc8e0, P::Flowers,   Fair,     0xffc8e0,  E::Smile, F::None,
-    W::Hairpin, 0xffc8e0, Hd::Umbrella, 0xe84a6a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook snowBoy{
-    Fair,     Brown,    BrownEye, Hr::Short, T::LongSleeve, 0x5ab0e8, Bt::Trousers,
-    0x3a4a6a, 0xffffff, P::Plain, 0x3a4a6a,  0x5a3a2a,      E::Grin,  F::None,
-    W::None,  0,        Hd::None, 0,         Bk::None,      0,        Ps::Cheer};
-inline constexpr FigureLook harvestGirl{
-    Warm,      Chestnut, AmberEye,    Hr::Twintails, T::Blouse, 0xffffff, Bt::KneeSkirt,
-    0xd86a3a,  0xffe8a0, P::Dots,     Warm,          0x8a4a2a,  E::Smile, F::Freckles,
-    W::SunHat, 0xf8e0a0, Hd::Bouquet, 0xffd040,      Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook cloudFairy{
-    Fair,     Pink,     VioletEye, Hr::Long, T::Bodice,      0xffc8e0, Bt::Tutu,
-    0xffc8e0, 0xffffff, P::Plain,  Fair,     0xff9ac0,       E::Smile, F::None,
-    W::Tiara, 0xff6aa8, Hd::Wand,  0xfff4a0, Bk::FairyWings, 0xc8f0ff, Ps::Hold};
-inline constexpr FigureLook lakeMaiden{
-    Fair,       Silver,   BlueEye,  Hr::Long, T::Blouse, 0xe8f0ff,  Bt::Gown,
-    0x9ab8e8,   0xffffff, P::Plain, Fair,     0x9ab8e8,  E::Sleepy, F::None,
-    W::Hairpin, 0xffffff, Hd::None, 0,        Bk::None,  0,         Ps::Clasp};
-inline constexpr FigureLook starWitch{
-    Fair,        Lilac,    VioletEye, Hr::Bob,  T::LongSleeve, 0x5a4aa0, Bt::KneeSkirt,
-    0x2a2a5a,    0xfff4a0, P::Stars,  0x2a2a40, 0x5a4aa0,      E::Wink,  F::None,
-    W::WitchHat, 0x3a2a6a, Hd::Wand,  0xffd04a, Bk::None,      0,        Ps::Hold};
-inline constexpr FigureLook gardenBalloon{
-    Peach,    Chestnut, GreenEye,    Hr::Twintails, T::Bodice, 0xa8e890, Bt::KneeSkirt,
-    0xa8e890, 0xffffff, P::Flowers,  Peach,         0xff8ab0,  E::Grin,  F::None,
-    W::Bow,   0xff8ab0, Hd::Balloon, 0xff8ab0,      Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook islandMaxi{
-    Tan,        Black,    BrownEye,   Hr::Wavy, T::Tank,  0xff6a5a, Bt::Gown,
-    0xffa06a,   0xfff0a0, P::Flowers, Tan,      0xff6a5a, E::Smile, F::None,
-    W::Hairpin, 0xff3a5a, Hd::None,   0,        Bk::None, 0,        Ps::Hips};
-inline constexpr FigureLook winterCoat{
-    Fair,     Brown,    BrownEye,    Hr::Bun,  T::Hoodie, 0xe84a4a, Bt::KneeSkirt,
-    0xffffff, 0xffffff, P::Plain,    0x3a3a4a, 0x5a3a2a,  E::Smile, F::None,
-    W::None,  0,        Hd::Lantern, 0xff6a3a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook moonlitGown{
-    Fair,     Azure,    BlueEye,  Hr::Long, T::Bodice, 0x3a3a7a,  Bt::Gown,
-    0x3a3a7a, 0xfff4c0, P::Stars, Fair,     0x3a3a7a,  E::Sleepy, F::None,
-    W::Tiara, 0xfff4c0, Hd::None, 0,        Bk::None,  0,         Ps::Clasp};
-inline constexpr FigureLook pastelAngel{
-    Fair,     Pink,     BlueEye,  Hr::Bun, T::Blouse,      0xffffff, Bt::Tutu,
-    0xb8d8ff, 0xffb8d0, P::Plain, Fair,    0xb8d8ff,       E::Grin,  F::None,
-    W::Halo,  0xffe070, Hd::None, 0,       Bk::AngelWings, 0xffffff, Ps::Cheer};
-inline constexpr FigureLook mapleKimono{
-    Warm,       Chestnut, AmberEye, Hr::Ponytail, T::Kimono, 0xe86a3a, Bt::Gown,
-    0x6a2a2a,   0xffd04a, P::Plain, Warm,         0xffd04a,  E::Smile, F::None,
-    W::Hairpin, 0xffd04a, Hd::Fan,  0xffd04a,     Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook summerYukata{
-    Fair,       Black,    BrownEye,   Hr::Bun,  T::Kimono, 0xffffff, Bt::Gown,
-    0xffffff,   0x4a7ad8, P::Flowers, Fair,     0xff6a8a,  E::Wink,  F::None,
-    W::Hairpin, 0xff6a8a, Hd::Fan,    0x4a7ad8, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook sunflowerGirl{
-    Peach,     Blonde,   AmberEye,    Hr::Long, T::Tank,  0xffffff, Bt::KneeSkirt,
-    0xffd040,  0xffffff, P::Dots,     Peach,    0xffb020, E::Grin,  F::None,
-    W::SunHat, 0xfff0c0, Hd::Bouquet, 0xffd040, Bk::None, 0,        Ps::Hold};
-inline constexpr FigureLook citySuit{
-    Fair,     Black,    BrownEye, Hr::Short, T::Jacket, 0x3a3a4a, Bt::Trousers,
-    0x3a3a4a, 0xd83a4a, P::Plain, 0x3a3a4a,  0x1a1a20,  E::Smile, F::None,
-    W::None,  0,        Hd::None, 0,         Bk::None,  0,        Ps::Hips};
-inline constexpr FigureLook quietWhite{
-    Fair,     Black,    BrownEye, Hr::Bob, T::Bodice, 0xffffff, Bt::KneeSkirt,
-    0xffffff, 0xf0a0b8, P::Plain, Fair,    0xf0a0b8,  E::Smile, F::None,
-    W::None,  0,        Hd::None, 0,       Bk::None,  0,        Ps::Stand};
-inline constexpr FigureLook plumParasol{
-    Fair,       Black,    BrownEye,    Hr::Long, T::Kimono, 0xffffff, Bt::Gown,
-    0xe83a5a,   0xe83a5a, P::Plain,    Fair,     0xe83a5a,  E::Shy,   F::None,
-    W::Hairpin, 0xe83a5a, Hd::Parasol, 0xe83a5a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook starSailor{
-    Fair,     Silver,   BlueEye,  Hr::Twintails, T::Sailor, 0xffffff, Bt::Gown,
-    0x8a9ae8, 0x3a4ab0, P::Stars, Fair,          0x3a4ab0,  E::Smile, F::None,
-    W::Tiara, 0xfff4a0, Hd::Wand, 0xfff4a0,      Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook riverHanfu{
-    Fair,       Black,    GreenEye, Hr::Long, T::Kimono, 0xd8f0e8, Bt::Gown,
-    0x6aa8a0,   0x2a6a6a, P::Plain, Fair,     0x2a6a6a,  E::Smile, F::None,
-    W::Hairpin, 0xffffff, Hd::Fan,  0xffffff, Bk::None,  0,        Ps::Hold};
+inline constexpr FigureLook ChickSuit{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::Hoodie, .topColour = 0xffe04a,
+    .bottom = Bottom::Shorts, .bottomColour = 0xffe04a,
+    .accent = 0xff8a3a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xff8a3a,
+    .expression = Expression::Derp, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Banana, .heldColour = 0xffe04a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook DiscoStar{
+    .skin = Tan, .hair = 0xff5a3a, .eyes = BrownEye, .hairStyle = Hair::Afro,
+    .top = Top::Jacket, .topColour = 0xffffff,
+    .bottom = Bottom::Trousers, .bottomColour = 0xff5a9a,
+    .accent = 0x3a3a3a, .pattern = Pattern::Plain, .legs = 0xff5a9a, .shoes = 0xffffff,
+    .expression = Expression::Grin, .extra = FaceExtra::Sunglasses,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Microphone, .heldColour = 0x303038,
+    .back = Back::None, .backColour = 0, .pose = Pose::Point};
+inline constexpr FigureLook FishShock{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::Tank, .topColour = 0xffffff,
+    .bottom = Bottom::Shorts, .bottomColour = 0x3a6ad8,
+    .accent = 0x3a6ad8, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x3a3a3a,
+    .expression = Expression::Shock, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Fish, .heldColour = 0x9ab8d0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook CoolShades{
+    .skin = Fair, .hair = Ginger, .eyes = BrownEye, .hairStyle = Hair::Spiky,
+    .top = Top::LongSleeve, .topColour = 0x3a3a3a,
+    .bottom = Bottom::Trousers, .bottomColour = 0x3a3a3a,
+    .accent = 0xffd040, .pattern = Pattern::Plain, .legs = 0x3a3a3a, .shoes = 0xffffff,
+    .expression = Expression::Smug, .extra = FaceExtra::Sunglasses,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hips};
+inline constexpr FigureLook PartyUncle{
+    .skin = Warm, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::Jacket, .topColour = 0x5a3a8a,
+    .bottom = Bottom::Trousers, .bottomColour = 0x3a2a5a,
+    .accent = 0xffd040, .pattern = Pattern::Plain, .legs = 0x3a2a5a, .shoes = 0x1a1a20,
+    .expression = Expression::Grin, .extra = FaceExtra::Moustache,
+    .headwear = Headwear::PartyHat, .headwearColour = 0x3ad0ff,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Cheer};
+inline constexpr FigureLook ClownTutu{
+    .skin = Fair, .hair = 0x2a2a2a, .eyes = BrownEye, .hairStyle = Hair::Afro,
+    .top = Top::LongSleeve, .topColour = 0xff3a3a,
+    .bottom = Bottom::Tutu, .bottomColour = 0xffa0c0,
+    .accent = 0xffffff, .pattern = Pattern::Stripes, .legs = 0xffffff, .shoes = 0xff3a3a,
+    .expression = Expression::Grin, .extra = FaceExtra::ClownNose,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Wave};
+inline constexpr FigureLook BunnyNerd{
+    .skin = Fair, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::LongSleeve, .topColour = 0x4a8ad8,
+    .bottom = Bottom::Trousers, .bottomColour = 0x2a3a5a,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0x2a3a5a, .shoes = 0x3a2a2a,
+    .expression = Expression::Teary, .extra = FaceExtra::Glasses,
+    .headwear = Headwear::BunnyEars, .headwearColour = 0xffffff,
+    .held = Held::Lollipop, .heldColour = 0xff6a9a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook HomeHero{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Spiky,
+    .top = Top::Tank, .topColour = 0x3a5ad8,
+    .bottom = Bottom::Shorts, .bottomColour = 0xe83a3a,
+    .accent = 0xffd040, .pattern = Pattern::Plain, .legs = 0x3a5ad8, .shoes = 0xe83a3a,
+    .expression = Expression::Smug, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::Cape, .backColour = 0xe83a3a, .pose = Pose::Point};
+inline constexpr FigureLook SleepyPajamas{
+    .skin = Fair, .hair = Chestnut, .eyes = BrownEye, .hairStyle = Hair::Bob,
+    .top = Top::Hoodie, .topColour = 0x9ad0a0,
+    .bottom = Bottom::Trousers, .bottomColour = 0x9ad0a0,
+    .accent = 0xffffff, .pattern = Pattern::Dots, .legs = 0x9ad0a0, .shoes = 0xffffff,
+    .expression = Expression::Sleepy, .extra = FaceExtra::None,
+    .headwear = Headwear::PartyHat, .headwearColour = 0xff8a3a,
+    .held = Held::Teddy, .heldColour = 0xc8a070,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook OopsWitch{
+    .skin = Fair, .hair = Mint, .eyes = GreenEye, .hairStyle = Hair::Twintails,
+    .top = Top::LongSleeve, .topColour = 0x6a3aa0,
+    .bottom = Bottom::Gown, .bottomColour = 0x6a3aa0,
+    .accent = 0xffd040, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0x3a2a4a,
+    .expression = Expression::Shock, .extra = FaceExtra::None,
+    .headwear = Headwear::WitchHat, .headwearColour = 0x3a2a5a,
+    .held = Held::Wand, .heldColour = 0xffd040,
+    .back = Back::None, .backColour = 0, .pose = Pose::Shrug};
+inline constexpr FigureLook AlienVisitor{
+    .skin = Fair, .hair = Mint, .eyes = GreenEye, .hairStyle = Hair::Short,
+    .top = Top::Jacket, .topColour = 0xc0c8d8,
+    .bottom = Bottom::Trousers, .bottomColour = 0xc0c8d8,
+    .accent = 0x7aff7a, .pattern = Pattern::Plain, .legs = 0xc0c8d8, .shoes = 0x7a8090,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Antennae, .headwearColour = 0x7aff7a,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Cheer};
+inline constexpr FigureLook BananaFarmer{
+    .skin = Fair, .hair = Ginger, .eyes = BrownEye, .hairStyle = Hair::Ponytail,
+    .top = Top::Tank, .topColour = 0xffffff,
+    .bottom = Bottom::Trousers, .bottomColour = 0x3a6ab0,
+    .accent = 0xffffff, .pattern = Pattern::Checks, .legs = 0x3a6ab0, .shoes = 0x6a4a2a,
+    .expression = Expression::Derp, .extra = FaceExtra::Freckles,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Banana, .heldColour = 0xffe04a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
 
-inline constexpr FigureLook chickSuit{
-    Fair,     Brown,    BrownEye,   Hr::Short, T::Hoodie, 0xffe04a, Bt::Shorts,
-    0xffe04a, 0xff8a3a, P::Plain,   Fair,      0xff8a3a,  E::Derp,  F::None,
-    W::None,  0,        Hd::Banana, 0xffe04a,  Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook discoStar{
-    Tan,      0xff5a3a, BrownEye,       Hr::Afro, T::Jacket, 0xffffff, Bt::Trousers,
-    0xff5a9a, 0x3a3a3a, P::Plain,       0xff5a9a, 0xffffff,  E::Grin,  F::Sunglasses,
-    W::None,  0,        Hd::Microphone, 0x303038, Bk::None,  0,        Ps::Point};
-inline constexpr FigureLook fishShock{Fair,       Black,    BrownEye, Hr::Short, T::Tank,  0xffffff,
-                                      Bt::Shorts, 0x3a6ad8, 0x3a6ad8, P::Plain,  Fair,     0x3a3a3a,
-                                      E::Shock,   F::None,  W::None,  0,         Hd::Fish, 0x9ab8d0,
-                                      Bk::None,   0,        Ps::Hold};
-inline constexpr FigureLook coolShades{
-    Fair,     Ginger,   BrownEye, Hr::Spiky, T::LongSleeve, 0x3a3a3a, Bt::Trousers,
-    0x3a3a3a, 0xffd040, P::Plain, 0x3a3a3a,  0xffffff,      E::Smug,  F::Sunglasses,
-    W::None,  0,        Hd::None, 0,         Bk::None,      0,        Ps::Hips};
-inline constexpr FigureLook partyUncle{
-    Warm,        Brown,    BrownEye, Hr::Short, T::Jacket, 0x5a3a8a, Bt::Trousers,
-    0x3a2a5a,    0xffd040, P::Plain, 0x3a2a5a,  0x1a1a20,  E::Grin,  F::Moustache,
-    W::PartyHat, 0x3ad0ff, Hd::None, 0,         Bk::None,  0,        Ps::Cheer};
-inline constexpr FigureLook clownTutu{
-    Fair,     0x2a2a2a, BrownEye,   Hr::Afro, T::LongSleeve, 0xff3a3a, Bt::Tutu,
-    0xffa0c0, 0xffffff, P::Stripes, 0xffffff, 0xff3a3a,      E::Grin,  F::ClownNose,
-    W::None,  0,        Hd::None,   0,        Bk::None,      0,        Ps::Wave};
-inline constexpr FigureLook bunnyNerd{
-    Fair,         Brown,    BrownEye,     Hr::Short, T::LongSleeve, 0x4a8ad8, Bt::Trousers,
-    0x2a3a5a,     0xffffff, P::Plain,     0x2a3a5a,  0x3a2a2a,      E::Teary, F::Glasses,
-    W::BunnyEars, 0xffffff, Hd::Lollipop, 0xff6a9a,  Bk::None,      0,        Ps::Hold};
-inline constexpr FigureLook homeHero{Fair,       Black,    BrownEye, Hr::Spiky, T::Tank,  0x3a5ad8,
-                                     Bt::Shorts, 0xe83a3a, 0xffd040, P::Plain,  0x3a5ad8, 0xe83a3a,
-                                     E::Smug,    F::None,  W::None,  0,         Hd::None, 0,
-                                     Bk::Cape,   0xe83a3a, Ps::Point};
-inline constexpr FigureLook sleepyPajamas{
-    Fair,        Chestnut, BrownEye,  Hr::Bob,  T::Hoodie, 0x9ad0a0,  Bt::Trousers,
-    0x9ad0a0,    0xffffff, P::Dots,   0x9ad0a0, 0xffffff,  E::Sleepy, F::None,
-    W::PartyHat, 0xff8a3a, Hd::Teddy, 0xc8a070, Bk::None,  0,         Ps::Hold};
-inline constexpr FigureLook oopsWitch{
-    Fair,        Mint,     GreenEye, Hr::Twintails, T::LongSleeve, 0x6a3aa0, Bt::Gown,
-    0x6a3aa0,    0xffd040, P::Stars, Fair,          0x3a2a4a,      E::Shock, F::None,
-    W::WitchHat, 0x3a2a5a, Hd::Wand, 0xffd040,      Bk::None,      0,        Ps::Shrug};
-inline constexpr FigureLook alienVisitor{
-    Fair,        Mint,     GreenEye, Hr::Short, T::Jacket, 0xc0c8d8, Bt::Trousers,
-    0xc0c8d8,    0x7aff7a, P::Plain, 0xc0c8d8,  0x7a8090,  E::Grin,  F::None,
-    W::Antennae, 0x7aff7a, Hd::None, 0,         Bk::None,  0,        Ps::Cheer};
-inline constexpr FigureLook bananaFarmer{
-    Fair,     Ginger,   BrownEye,   Hr::Ponytail, T::Tank,  0xffffff, Bt::Trousers,
-    0x3a6ab0, 0xffffff, P::Checks,  0x3a6ab0,     0x6a4a2a, E::Derp,  F::Freckles,
-    W::None,  0,        Hd::Banana, 0xffe04a,     Bk::None, 0,        Ps::Hold};
-
-inline constexpr FigureLook kittenTutu{
-    Fair,     Pink,     BlueEye,  Hr::Twintails, T::Blouse, 0xffffff, Bt::Tutu,   0xff9ac0,
-    0xff9ac0, P::Plain, Fair,     0xff9ac0,      E::Cat,    F::None,  W::CatEars, 0xffffff,
-    Hd::None, 0,        Bk::Tail, 0xffffff,      Ps::Wave};
-inline constexpr FigureLook bunnyHoodie{
-    Fair,         Blonde,   BlueEye,   Hr::Bob,  T::Hoodie, 0xfff0f8, Bt::Shorts,
-    0xffb0d0,     0xffb0d0, P::Plain,  Fair,     0xffb0d0,  E::Shy,   F::None,
-    W::BunnyEars, 0xfff0f4, Hd::Teddy, 0xd8a070, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook bearOnesie{
-    Peach,       Brown,    BrownEye,     Hr::Short, T::Hoodie, 0xa07050, Bt::Trousers,
-    0xa07050,    0xffe0c0, P::Plain,     0xa07050,  0x6a4a30,  E::Smile, F::None,
-    W::BearEars, 0xa07050, Hd::Lollipop, 0xff6a9a,  Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook ribbonBalloon{
-    Fair,     Blonde,   BlueEye,     Hr::Wavy, T::Bodice, 0xffb8d0, Bt::Tutu,
-    0xffb8d0, 0xff5a8a, P::Plain,    Fair,     0xff5a8a,  E::Grin,  F::None,
-    W::Bow,   0xff5a8a, Hd::Balloon, 0xff5a8a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook odangoSailor{
-    Fair,     Pink,     VioletEye, Hr::Bun,  T::Sailor, 0xffffff, Bt::MiniSkirt,
-    0xff6a9a, 0xff6a9a, P::Plain,  Fair,     0xff6a9a,  E::Wink,  F::None,
-    W::None,  0,        Hd::Wand,  0xffe04a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook dozyAngel{
-    Fair,     Silver,   BlueEye,  Hr::Bob, T::Blouse,      0xffffff,  Bt::Tutu,
-    0xd8e0ff, 0xffd0e0, P::Plain, Fair,    0xd8e0ff,       E::Sleepy, F::None,
-    W::Halo,  0xffe070, Hd::None, 0,       Bk::AngelWings, 0xffffff,  Ps::Clasp};
-inline constexpr FigureLook heartSkirt{
-    Peach,      Chestnut, BrownEye,    Hr::Long, T::Blouse, 0xffffff, Bt::KneeSkirt,
-    0xff8aa0,   0xffffff, P::Hearts,   Peach,    0xff6a8a,  E::Smile, F::None,
-    W::Hairpin, 0xff6a8a, Hd::Bouquet, 0xff6a8a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook bubbleFairy{
-    Fair,     Mint,     GreenEye, Hr::Twintails, T::Bodice,      0x8ae8d0, Bt::Tutu,
-    0x8ae8d0, 0xffffff, P::Plain, Fair,          0x4ac8a8,       E::Grin,  F::None,
-    W::Tiara, 0xb8fff0, Hd::Wand, 0xfff4a0,      Bk::FairyWings, 0xb8f0ff, Ps::Hold};
-inline constexpr FigureLook lemonBeret{
-    Fair,     Black,    BrownEye,     Hr::Bob,  T::Blouse, 0xfff4c0, Bt::KneeSkirt,
-    0xffd04a, 0xffffff, P::Dots,      Fair,     0xff6a6a,  E::Wink,  F::None,
-    W::Beret, 0xff6a6a, Hd::Lollipop, 0xff6a6a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook flowerPrincess{
-    Fair,           Pink,     VioletEye,   Hr::Wavy, T::Bodice, 0xffd0e8, Bt::Gown,
-    0xffd0e8,       0xffffff, P::Flowers,  Fair,     0xff9ac0,  E::Shy,   F::None,
-    W::FlowerCrown, 0xff9ac0, Hd::Bouquet, 0xff6a9a, Bk::None,  0,        Ps::Hold};
-inline constexpr FigureLook starlightTutu{
-    Fair,     Lilac,    VioletEye, Hr::Twintails, T::Bodice, 0xd8b8ff, Bt::Tutu,
-    0xd8b8ff, 0xffffff, P::Stars,  Fair,          0xb88ae8,  E::Smile, F::None,
-    W::Crown, 0xff6aa8, Hd::Wand,  0xfff4a0,      Bk::None,  0,        Ps::Wave};
-inline constexpr FigureLook blackKitten{
-    Fair,       Black,    AmberEye, Hr::Bob,  T::Hoodie, 0x2a2a3a, Bt::MiniSkirt,
-    0xff8ab0,   0xffffff, P::Plain, 0x2a2a3a, 0xff8ab0,  E::Cat,   F::None,
-    W::CatEars, 0x2a2a30, Hd::Fish, 0xff9a6a, Bk::Tail,  0x2a2a30, Ps::Hold};
+inline constexpr FigureLook KittenTutu{
+    .skin = Fair, .hair = Pink, .eyes = BlueEye, .hairStyle = Hair::Twintails,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::Tutu, .bottomColour = 0xff9ac0,
+    .accent = 0xff9ac0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xff9ac0,
+    .expression = Expression::Cat, .extra = FaceExtra::None,
+    .headwear = Headwear::CatEars, .headwearColour = 0xffffff,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::Tail, .backColour = 0xffffff, .pose = Pose::Wave};
+inline constexpr FigureLook BunnyHoodie{
+    .skin = Fair, .hair = Blonde, .eyes = BlueEye, .hairStyle = Hair::Bob,
+    .top = Top::Hoodie, .topColour = 0xfff0f8,
+    .bottom = Bottom::Shorts, .bottomColour = 0xffb0d0,
+    .accent = 0xffb0d0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xffb0d0,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::BunnyEars, .headwearColour = 0xfff0f4,
+    .held = Held::Teddy, .heldColour = 0xd8a070,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook BearOnesie{
+    .skin = Peach, .hair = Brown, .eyes = BrownEye, .hairStyle = Hair::Short,
+    .top = Top::Hoodie, .topColour = 0xa07050,
+    .bottom = Bottom::Trousers, .bottomColour = 0xa07050,
+    .accent = 0xffe0c0, .pattern = Pattern::Plain, .legs = 0xa07050, .shoes = 0x6a4a30,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::BearEars, .headwearColour = 0xa07050,
+    .held = Held::Lollipop, .heldColour = 0xff6a9a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook RibbonBalloon{
+    .skin = Fair, .hair = Blonde, .eyes = BlueEye, .hairStyle = Hair::Wavy,
+    .top = Top::Bodice, .topColour = 0xffb8d0,
+    .bottom = Bottom::Tutu, .bottomColour = 0xffb8d0,
+    .accent = 0xff5a8a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xff5a8a,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Bow, .headwearColour = 0xff5a8a,
+    .held = Held::Balloon, .heldColour = 0xff5a8a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook OdangoSailor{
+    .skin = Fair, .hair = Pink, .eyes = VioletEye, .hairStyle = Hair::Bun,
+    .top = Top::Sailor, .topColour = 0xffffff,
+    .bottom = Bottom::MiniSkirt, .bottomColour = 0xff6a9a,
+    .accent = 0xff6a9a, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xff6a9a,
+    .expression = Expression::Wink, .extra = FaceExtra::None,
+    .headwear = Headwear::None, .headwearColour = 0,
+    .held = Held::Wand, .heldColour = 0xffe04a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook DozyAngel{
+    .skin = Fair, .hair = Silver, .eyes = BlueEye, .hairStyle = Hair::Bob,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::Tutu, .bottomColour = 0xd8e0ff,
+    .accent = 0xffd0e0, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0xd8e0ff,
+    .expression = Expression::Sleepy, .extra = FaceExtra::None,
+    .headwear = Headwear::Halo, .headwearColour = 0xffe070,
+    .held = Held::None, .heldColour = 0,
+    .back = Back::AngelWings, .backColour = 0xffffff, .pose = Pose::Clasp};
+inline constexpr FigureLook HeartSkirt{
+    .skin = Peach, .hair = Chestnut, .eyes = BrownEye, .hairStyle = Hair::Long,
+    .top = Top::Blouse, .topColour = 0xffffff,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xff8aa0,
+    .accent = 0xffffff, .pattern = Pattern::Hearts, .legs = Peach, .shoes = 0xff6a8a,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Hairpin, .headwearColour = 0xff6a8a,
+    .held = Held::Bouquet, .heldColour = 0xff6a8a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook BubbleFairy{
+    .skin = Fair, .hair = Mint, .eyes = GreenEye, .hairStyle = Hair::Twintails,
+    .top = Top::Bodice, .topColour = 0x8ae8d0,
+    .bottom = Bottom::Tutu, .bottomColour = 0x8ae8d0,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = Fair, .shoes = 0x4ac8a8,
+    .expression = Expression::Grin, .extra = FaceExtra::None,
+    .headwear = Headwear::Tiara, .headwearColour = 0xb8fff0,
+    .held = Held::Wand, .heldColour = 0xfff4a0,
+    .back = Back::FairyWings, .backColour = 0xb8f0ff, .pose = Pose::Hold};
+inline constexpr FigureLook LemonBeret{
+    .skin = Fair, .hair = Black, .eyes = BrownEye, .hairStyle = Hair::Bob,
+    .top = Top::Blouse, .topColour = 0xfff4c0,
+    .bottom = Bottom::KneeSkirt, .bottomColour = 0xffd04a,
+    .accent = 0xffffff, .pattern = Pattern::Dots, .legs = Fair, .shoes = 0xff6a6a,
+    .expression = Expression::Wink, .extra = FaceExtra::None,
+    .headwear = Headwear::Beret, .headwearColour = 0xff6a6a,
+    .held = Held::Lollipop, .heldColour = 0xff6a6a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook FlowerPrincess{
+    .skin = Fair, .hair = Pink, .eyes = VioletEye, .hairStyle = Hair::Wavy,
+    .top = Top::Bodice, .topColour = 0xffd0e8,
+    .bottom = Bottom::Gown, .bottomColour = 0xffd0e8,
+    .accent = 0xffffff, .pattern = Pattern::Flowers, .legs = Fair, .shoes = 0xff9ac0,
+    .expression = Expression::Shy, .extra = FaceExtra::None,
+    .headwear = Headwear::FlowerCrown, .headwearColour = 0xff9ac0,
+    .held = Held::Bouquet, .heldColour = 0xff6a9a,
+    .back = Back::None, .backColour = 0, .pose = Pose::Hold};
+inline constexpr FigureLook StarlightTutu{
+    .skin = Fair, .hair = Lilac, .eyes = VioletEye, .hairStyle = Hair::Twintails,
+    .top = Top::Bodice, .topColour = 0xd8b8ff,
+    .bottom = Bottom::Tutu, .bottomColour = 0xd8b8ff,
+    .accent = 0xffffff, .pattern = Pattern::Stars, .legs = Fair, .shoes = 0xb88ae8,
+    .expression = Expression::Smile, .extra = FaceExtra::None,
+    .headwear = Headwear::Crown, .headwearColour = 0xff6aa8,
+    .held = Held::Wand, .heldColour = 0xfff4a0,
+    .back = Back::None, .backColour = 0, .pose = Pose::Wave};
+inline constexpr FigureLook BlackKitten{
+    .skin = Fair, .hair = Black, .eyes = AmberEye, .hairStyle = Hair::Bob,
+    .top = Top::Hoodie, .topColour = 0x2a2a3a,
+    .bottom = Bottom::MiniSkirt, .bottomColour = 0xff8ab0,
+    .accent = 0xffffff, .pattern = Pattern::Plain, .legs = 0x2a2a3a, .shoes = 0xff8ab0,
+    .expression = Expression::Cat, .extra = FaceExtra::None,
+    .headwear = Headwear::CatEars, .headwearColour = 0x2a2a30,
+    .held = Held::Fish, .heldColour = 0xff9a6a,
+    .back = Back::Tail, .backColour = 0x2a2a30, .pose = Pose::Hold};
+// clang-format on
 
 }  // namespace dorvane::assets::figures

@@ -12,22 +12,22 @@ namespace dorvane::assets {
 FigurePainter::FigurePainter(QPainter& painter, const FigureLook& look)
     : painter_(painter), look_(look) {}
 
-void FigurePainter::paint(double centreX) {
-    const FigureGeometry geometry = FigureGeometry::forPose(look_.pose, centreX);
+void FigurePainter::Paint(double centreX) {
+    const FigureGeometry geometry = FigureGeometry::ForPose(look_.pose, centreX);
     AccessoryPainter accessories(painter_, look_, geometry);
     HairPainter hair(painter_, look_, geometry);
     OutfitPainter outfit(painter_, look_, geometry);
 
-    accessories.paintBack();
-    hair.paintBackHair();
-    outfit.paintBehindHead();
-    outfit.paintBody();
-    outfit.paintArms();
-    hair.paintHead();
-    FacePainter(painter_, look_, geometry).paint();
-    hair.paintFrontHair();
-    accessories.paintHeadwear();
-    PropPainter(painter_, look_, geometry).paint();
+    accessories.PaintBack();
+    hair.PaintBackHair();
+    outfit.PaintBehindHead();
+    outfit.PaintBody();
+    outfit.PaintArms();
+    hair.PaintHead();
+    FacePainter(painter_, look_, geometry).Paint();
+    hair.PaintFrontHair();
+    accessories.PaintHeadwear();
+    PropPainter(painter_, look_, geometry).Paint();
 }
 
 }  // namespace dorvane::assets

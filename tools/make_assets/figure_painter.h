@@ -12,7 +12,7 @@ class FigurePainter {
   public:
     FigurePainter(QPainter& painter, const FigureLook& look);
 
-    void paint(double centreX);
+    void Paint(double centreX);
 
   private:
     QPainter& painter_;

@@ -16,7 +16,7 @@ struct Cut {
     double lockBottom, fringeDepth;
 };
 
-constexpr Cut cutOf(Hair hair) {
+constexpr Cut CutOf(Hair hair) {
     switch (hair) {
         case Hair::Short:
             return {80, 7};
@@ -36,7 +36,7 @@ constexpr Cut cutOf(Hair hair) {
 HairPainter::HairPainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry)
     : painter_(painter), look_(look), g_(geometry) {}
 
-QPainterPath HairPainter::tail(double side, double reach, double length) const {
+QPainterPath HairPainter::Tail(double side, double reach, double length) const {
     const double hx = g_.head.x();
     QPainterPath path;
     path.moveTo(hx + side * 18, 48);
@@ -48,7 +48,7 @@ QPainterPath HairPainter::tail(double side, double reach, double length) const {
     return path;
 }
 
-QPainterPath HairPainter::afro() const {
+QPainterPath HairPainter::Afro() const {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const QPointF c = g_.head + QPointF(0, -8);
@@ -60,7 +60,7 @@ QPainterPath HairPainter::afro() const {
     return path.simplified();
 }
 
-void HairPainter::paintBackHair() {
+void HairPainter::PaintBackHair() {
     const double hx = g_.head.x();
     const Rgb hair = look_.hair;
     QPainterPath back;
@@ -82,19 +82,19 @@ void HairPainter::paintBackHair() {
             break;
         }
         case Hair::Twintails:
-            back = tail(-1, 40, 168).united(tail(+1, 40, 168));
+            back = Tail(-1, 40, 168).united(Tail(+1, 40, 168));
             break;
         case Hair::Ponytail:
-            back = tail(+1, 34, 140);
+            back = Tail(+1, 34, 140);
             break;
         case Hair::Bun:
-            back = ink::circle({hx - 21, 44}, 11).united(ink::circle({hx + 21, 44}, 11));
+            back = ink::Circle({hx - 21, 44}, 11).united(ink::Circle({hx + 21, 44}, 11));
             break;
         case Hair::Bob:
             back.addRoundedRect(QRectF(hx - 31, 44, 62, 62), 18, 18);
             break;
         case Hair::Afro:
-            back = afro();
+            back = Afro();
             break;
         case Hair::Short:
         case Hair::Spiky:
@@ -110,36 +110,36 @@ void HairPainter::paintBackHair() {
             spike.lineTo(hx + 24 * std::sin(a + 0.3), g_.head.y() - 4 - 24 * std::cos(a + 0.3));
             back = back.united(spike);
         }
-    if (!back.isEmpty()) ink::fillOutlined(painter_, back, hair);
+    if (!back.isEmpty()) ink::FillOutlined(painter_, back, hair);
     if (look_.hairStyle == Hair::Twintails)
         for (const double side : {-1.0, 1.0})
-            ink::fillOutlined(painter_, ink::circle({hx + side * 23, 53}, 3.4), look_.accent, 0.7);
+            ink::FillOutlined(painter_, ink::Circle({hx + side * 23, 53}, 3.4), look_.accent, 0.7);
 }
 
-void HairPainter::paintHead() {
+void HairPainter::PaintHead() {
     const QPointF h = g_.head;
     for (const double side : {-1.0, 1.0})
-        ink::fillOutlined(painter_, ink::ellipse(h + QPointF(side * g_.headRx, 7), 4, 5.5),
+        ink::FillOutlined(painter_, ink::Ellipse(h + QPointF(side * g_.headRx, 7), 4, 5.5),
                           look_.skin);
-    ink::fillOutlined(painter_, ink::ellipse(h, g_.headRx, g_.headRy), look_.skin);
+    ink::FillOutlined(painter_, ink::Ellipse(h, g_.headRx, g_.headRy), look_.skin);
 }
 
-void HairPainter::paintFrontHair() {
+void HairPainter::PaintFrontHair() {
     const QPointF h = g_.head;
-    const Cut cut = cutOf(look_.hairStyle);
-    QPainterPath cap = ink::ellipse(h + QPointF(0, -3), g_.headRx + 3.5, g_.headRy + 4);
-    if (look_.hairStyle == Hair::Afro) cap = afro();
+    const Cut cut = CutOf(look_.hairStyle);
+    QPainterPath cap = ink::Ellipse(h + QPointF(0, -3), g_.headRx + 3.5, g_.headRy + 4);
+    if (look_.hairStyle == Hair::Afro) cap = Afro();
     // The face shows through a window whose top edge is the fringe's points.
     // Locks end in points; between two points the hairline arcs up.
-    constexpr double tipX[] = {-21.5, -12, -1, 10, 21.5};
-    constexpr double tipDrop[] = {1.0, 0.8, 1.15, 0.85, 1.0};
+    constexpr double TipX[] = {-21.5, -12, -1, 10, 21.5};
+    constexpr double TipDrop[] = {1.0, 0.8, 1.15, 0.85, 1.0};
     const double top = 56;
     QPainterPath window;
     window.moveTo(h.x() - 21, 130);
-    window.lineTo(h.x() + tipX[0], top + cut.fringeDepth * tipDrop[0]);
+    window.lineTo(h.x() + TipX[0], top + cut.fringeDepth * TipDrop[0]);
     for (int i = 1; i < 5; ++i) {
-        const QPointF tip(h.x() + tipX[i], top + cut.fringeDepth * tipDrop[i]);
-        window.quadTo(h.x() + (tipX[i - 1] + tipX[i]) / 2, top - cut.fringeDepth * 0.7, tip.x(),
+        const QPointF tip(h.x() + TipX[i], top + cut.fringeDepth * TipDrop[i]);
+        window.quadTo(h.x() + (TipX[i - 1] + TipX[i]) / 2, top - cut.fringeDepth * 0.7, tip.x(),
                       tip.y());
     }
     window.lineTo(h.x() + 21, 130);
@@ -147,10 +147,10 @@ void HairPainter::paintFrontHair() {
     QPainterPath below;
     below.addRect(QRectF(h.x() - 60, cut.lockBottom, 120, 100));
     cap = cap.subtracted(window).subtracted(below);
-    ink::fillOutlined(painter_, cap, look_.hair);
+    ink::FillOutlined(painter_, cap, look_.hair);
     // the shine across the crown
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(QPen(ink::lighter(look_.hair, 160), 2.0, Qt::SolidLine, Qt::RoundCap));
+    painter_.setPen(QPen(ink::Lighter(look_.hair, 160), 2.0, Qt::SolidLine, Qt::RoundCap));
     painter_.drawArc(QRectF(h.x() - 17, h.y() - 26, 34, 20), 40 * 16, 100 * 16);
 }
 

@@ -15,13 +15,13 @@ class HairPainter {
   public:
     HairPainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry);
 
-    void paintBackHair();
-    void paintHead();
-    void paintFrontHair();
+    void PaintBackHair();
+    void PaintHead();
+    void PaintFrontHair();
 
   private:
-    QPainterPath tail(double side, double reach, double length) const;
-    QPainterPath afro() const;
+    QPainterPath Tail(double side, double reach, double length) const;
+    QPainterPath Afro() const;
 
     QPainter& painter_;
     const FigureLook& look_;

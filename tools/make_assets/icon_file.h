@@ -15,9 +15,9 @@ struct IconImage {
 
 class IconFile {
   public:
-    static std::vector<std::uint8_t> write(const std::vector<IconImage>& images);
+    static std::vector<std::uint8_t> Write(const std::vector<IconImage>& images);
     // bytes of one image's entry data: header, colour rows, mask rows
-    static std::uint32_t imageBytes(int size);
+    static std::uint32_t ImageBytes(int size);
 };
 
 }  // namespace dorvane::assets

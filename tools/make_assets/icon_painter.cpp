@@ -37,7 +37,7 @@ constexpr IconLayout Layouts[] = {
 // nearest. Qt's own conversion takes a SIMD path with an approximate
 // reciprocal whose last bit differs between processors, and the icon file
 // must come out the same on every machine.
-QRgb straightFrom(QRgb premultiplied) {
+QRgb StraightFrom(QRgb premultiplied) {
     const unsigned alpha = qAlpha(premultiplied);
     if (alpha == 0) return 0;
     const auto unmultiply = [alpha](unsigned channel) {
@@ -48,13 +48,13 @@ QRgb straightFrom(QRgb premultiplied) {
                  static_cast<int>(unmultiply(qBlue(premultiplied))), static_cast<int>(alpha));
 }
 
-const IconLayout& layoutFor(int size) {
+const IconLayout& LayoutFor(int size) {
     for (const IconLayout& layout : Layouts)
         if (layout.size == size) return layout;
     throw std::invalid_argument("no icon layout for this size");
 }
 
-QPainterPath letterD(const QRectF& box, double thickness) {
+QPainterPath LetterD(const QRectF& box, double thickness) {
     auto outline = [](const QRectF& r) {
         QPainterPath path;
         const double bowl = r.height();
@@ -69,7 +69,7 @@ QPainterPath letterD(const QRectF& box, double thickness) {
         outline(box.adjusted(thickness, thickness, -thickness, -thickness)));
 }
 
-QPainterPath hanger(const IconLayout& l) {
+QPainterPath Hanger(const IconLayout& l) {
     QPainterPath path;
     const QPointF neck(l.hook.x(), l.hook.y() + l.hookRadius);
     // the curl: up the right side, over the top, ending low on the left
@@ -90,8 +90,8 @@ QPainterPath hanger(const IconLayout& l) {
 
 }  // namespace
 
-IconImage IconPainter::paint(int size) {
-    const IconLayout& l = layoutFor(size);
+IconImage IconPainter::Paint(int size) {
+    const IconLayout& l = LayoutFor(size);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -100,9 +100,9 @@ IconImage IconPainter::paint(int size) {
     const QRectF badge(l.inset + l.border / 2, l.inset + l.border / 2,
                        size - 2 * l.inset - l.border, size - 2 * l.inset - l.border);
     QLinearGradient fill(badge.topLeft(), badge.bottomRight());
-    fill.setColorAt(0.0, ink::colour(0xff78b0));
-    fill.setColorAt(1.0, ink::colour(0x7d55f0));
-    painter.setPen(QPen(ink::colour(0x5a2fb0, 220), l.border));
+    fill.setColorAt(0.0, ink::Colour(0xff78b0));
+    fill.setColorAt(1.0, ink::Colour(0x7d55f0));
+    painter.setPen(QPen(ink::Colour(0x5a2fb0, 220), l.border));
     painter.setBrush(fill);
     painter.drawRoundedRect(badge, l.radius, l.radius);
     // a soft gloss over the upper half
@@ -111,8 +111,8 @@ IconImage IconPainter::paint(int size) {
     painter.drawRoundedRect(badge.adjusted(l.border, l.border, -l.border, -badge.height() / 2),
                             l.radius * 0.8, l.radius * 0.8);
 
-    const QPainterPath letter = letterD(l.letter, l.thickness);
-    const QPainterPath hook = hanger(l);
+    const QPainterPath letter = LetterD(l.letter, l.thickness);
+    const QPainterPath hook = Hanger(l);
     const QPen hookPen(Qt::white, l.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (size >= 48) {
         // a shadow gives the white shapes some lift where there is room for it
@@ -138,7 +138,7 @@ IconImage IconPainter::paint(int size) {
     result.argb.reserve(static_cast<std::size_t>(size * size));
     for (int y = 0; y < size; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::transform(row, row + size, std::back_inserter(result.argb), straightFrom);
+        std::transform(row, row + size, std::back_inserter(result.argb), StraightFrom);
     }
     return result;
 }

@@ -13,7 +13,7 @@ class IconPainter {
     // sizes the icon file holds, in its order
     static constexpr int Sizes[] = {128, 64, 48, 32, 16};
 
-    static IconImage paint(int size);
+    static IconImage Paint(int size);
 };
 
 }  // namespace dorvane::assets

@@ -7,49 +7,49 @@
 
 namespace dorvane::assets::ink {
 
-QColor colour(Rgb rgb, int alpha) {
+QColor Colour(Rgb rgb, int alpha) {
     return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, alpha);
 }
 
-Rgb rgbOf(const QColor& c) {
+Rgb RgbOf(const QColor& c) {
     return static_cast<Rgb>(c.rgb()) & 0xffffff;
 }
 
-QColor darker(Rgb rgb, int factor) {
-    return colour(rgb).darker(factor);
+QColor Darker(Rgb rgb, int factor) {
+    return Colour(rgb).darker(factor);
 }
 
-QColor lighter(Rgb rgb, int factor) {
-    return colour(rgb).lighter(factor);
+QColor Lighter(Rgb rgb, int factor) {
+    return Colour(rgb).lighter(factor);
 }
 
-void fillOutlined(QPainter& painter, const QPainterPath& shape, Rgb fill, double rim) {
-    painter.setBrush(colour(fill));
+void FillOutlined(QPainter& painter, const QPainterPath& shape, Rgb fill, double rim) {
+    painter.setBrush(Colour(fill));
     if (rim > 0.0)
-        painter.setPen(QPen(darker(fill, 165), rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(Darker(fill, 165), rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else
         painter.setPen(Qt::NoPen);
     painter.drawPath(shape);
 }
 
-void fillGradient(QPainter& painter, const QRectF& area, Rgb top, Rgb bottom) {
+void FillGradient(QPainter& painter, const QRectF& area, Rgb top, Rgb bottom) {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-    gradient.setColorAt(0.0, colour(top));
-    gradient.setColorAt(1.0, colour(bottom));
+    gradient.setColorAt(0.0, Colour(top));
+    gradient.setColorAt(1.0, Colour(bottom));
     painter.fillRect(area, gradient);
 }
 
-QPainterPath circle(QPointF centre, double radius) {
-    return ellipse(centre, radius, radius);
+QPainterPath Circle(QPointF centre, double radius) {
+    return Ellipse(centre, radius, radius);
 }
 
-QPainterPath ellipse(QPointF centre, double rx, double ry) {
+QPainterPath Ellipse(QPointF centre, double rx, double ry) {
     QPainterPath path;
     path.addEllipse(centre, rx, ry);
     return path;
 }
 
-QPainterPath heart(QPointF c, double s) {
+QPainterPath Heart(QPointF c, double s) {
     QPainterPath path;
     path.moveTo(c.x(), c.y() + s * 0.9);
     path.cubicTo(c.x() - s * 1.3, c.y() + s * 0.1, c.x() - s * 0.9, c.y() - s * 0.9, c.x(),
@@ -59,7 +59,7 @@ QPainterPath heart(QPointF c, double s) {
     return path;
 }
 
-QPainterPath star(QPointF c, double outer, double inner, int points, double turn) {
+QPainterPath Star(QPointF c, double outer, double inner, int points, double turn) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 == 0) ? outer : inner;
@@ -74,7 +74,7 @@ QPainterPath star(QPointF c, double outer, double inner, int points, double turn
     return path;
 }
 
-QPainterPath flower(QPointF c, double s, int petals) {
+QPainterPath Flower(QPointF c, double s, int petals) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (int i = 0; i < petals; ++i) {

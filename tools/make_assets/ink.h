@@ -10,19 +10,19 @@ class QPainter;
 
 namespace dorvane::assets::ink {
 
-QColor colour(Rgb rgb, int alpha = 255);
+QColor Colour(Rgb rgb, int alpha = 255);
 // factor > 100 darkens, < 100 lightens (as QColor::darker / lighter read it)
-QColor darker(Rgb rgb, int factor = 150);
-QColor lighter(Rgb rgb, int factor = 130);
+QColor Darker(Rgb rgb, int factor = 150);
+QColor Lighter(Rgb rgb, int factor = 130);
 // Fills the shape and draws a darker rim round it, the way the figures are drawn.
-void fillOutlined(QPainter& painter, const QPainterPath& shape, Rgb fill, double rim = 1.0);
-Rgb rgbOf(const QColor& colour);
+void FillOutlined(QPainter& painter, const QPainterPath& shape, Rgb fill, double rim = 1.0);
+Rgb RgbOf(const QColor& colour);
 // Fills area with a gradient running straight down from top to bottom.
-void fillGradient(QPainter& painter, const QRectF& area, Rgb top, Rgb bottom);
-QPainterPath circle(QPointF centre, double radius);
-QPainterPath ellipse(QPointF centre, double rx, double ry);
-QPainterPath heart(QPointF centre, double size);
-QPainterPath star(QPointF centre, double outer, double inner, int points, double turn = 0.0);
-QPainterPath flower(QPointF centre, double size, int petals);
+void FillGradient(QPainter& painter, const QRectF& area, Rgb top, Rgb bottom);
+QPainterPath Circle(QPointF centre, double radius);
+QPainterPath Ellipse(QPointF centre, double rx, double ry);
+QPainterPath Heart(QPointF centre, double size);
+QPainterPath Star(QPointF centre, double outer, double inner, int points, double turn = 0.0);
+QPainterPath Flower(QPointF centre, double size, int petals);
 
 }  // namespace dorvane::assets::ink

@@ -30,13 +30,13 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void jumpBack(j_common_ptr info) {
+[[noreturn]] void JumpBack(j_common_ptr info) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
     std::longjmp(errors->back, 1);
 }
 
-std::vector<std::uint8_t> fillerOf(std::size_t length) {
+std::vector<std::uint8_t> FillerOf(std::size_t length) {
     std::vector<std::uint8_t> data(length);
     for (std::size_t i = 0; i < length; ++i)
         data[i] = static_cast<std::uint8_t>(Filler[i % Filler.size()]);
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> fillerOf(std::size_t length) {
 
 }  // namespace
 
-std::optional<std::vector<std::vector<std::uint8_t>>> JpegFitter::paddingComments(std::size_t gap) {
+std::optional<std::vector<std::vector<std::uint8_t>>> JpegFitter::PaddingComments(std::size_t gap) {
     std::vector<std::vector<std::uint8_t>> comments;
     while (gap > 0) {
         if (gap < SegmentOverhead) return std::nullopt;
@@ -53,19 +53,19 @@ std::optional<std::vector<std::vector<std::uint8_t>>> JpegFitter::paddingComment
         // never leave a remainder too small for a segment of its own
         const std::size_t rest = gap - SegmentOverhead - data;
         if (rest > 0 && rest < SegmentOverhead) data -= SegmentOverhead - rest;
-        comments.push_back(fillerOf(data));
+        comments.push_back(FillerOf(data));
         gap -= SegmentOverhead + data;
     }
     return comments;
 }
 
-std::vector<std::uint8_t> JpegFitter::encode(
+std::vector<std::uint8_t> JpegFitter::Encode(
     const RgbPicture& picture, int quality,
     const std::vector<std::vector<std::uint8_t>>& comments) {
     jpeg_compress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpBack;
+    errors.base.error_exit = JumpBack;
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_create_compress(&info);
@@ -97,22 +97,22 @@ std::vector<std::uint8_t> JpegFitter::encode(
         jpeg_finish_compress(&info);
     }
     jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
+    std::vector<std::uint8_t> Bytes(buffer, buffer + size);
     std::free(buffer);
-    return bytes;
+    return Bytes;
 }
 
-std::optional<FittedJpeg> JpegFitter::fit(const RgbPicture& picture, std::size_t targetBytes) {
+std::optional<FittedJpeg> JpegFitter::Fit(const RgbPicture& picture, std::size_t targetBytes) {
     // File size does not strictly fall with quality, so walk down from the top
     // and take the first that fits.
     for (int quality = 100; quality >= 1; --quality) {
-        std::vector<std::uint8_t> plain = encode(picture, quality, {});
+        std::vector<std::uint8_t> plain = Encode(picture, quality, {});
         if (plain.size() > targetBytes) continue;
-        const auto comments = paddingComments(targetBytes - plain.size());
+        const auto comments = PaddingComments(targetBytes - plain.size());
         if (!comments) continue;
         const std::size_t padding = targetBytes - plain.size();
         std::vector<std::uint8_t> padded =
-            padding == 0 ? std::move(plain) : encode(picture, quality, *comments);
+            padding == 0 ? std::move(plain) : Encode(picture, quality, *comments);
         if (padded.size() != targetBytes)
             throw std::logic_error("padding comment did not land on the target size");
         return FittedJpeg{std::move(padded), quality, padding};

@@ -29,7 +29,7 @@ constexpr const char* CaptionFamily = "WenQuanYi Micro Hei";
 constexpr std::size_t IconFileBytes = 99'678;
 constexpr std::size_t ContactButtonBytes = 3'256;
 
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -41,7 +41,7 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return true;
 }
 
-RgbPicture toRgb(const QImage& image) {
+RgbPicture ToRgb(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     RgbPicture picture{rgb.width(), rgb.height(), {}};
     const std::size_t stride = static_cast<std::size_t>(rgb.width()) * 3;
@@ -54,7 +54,7 @@ RgbPicture toRgb(const QImage& image) {
 
 // Text is drawn in one named font with its hinting and antialiasing set
 // here, so that no desktop setting changes the pixels.
-std::optional<QFont> fixedFont(int pixelSize, QFont::HintingPreference hinting) {
+std::optional<QFont> FixedFont(int pixelSize, QFont::HintingPreference hinting) {
     QFont font(CaptionFamily);
     font.setPixelSize(pixelSize);
     font.setHintingPreference(hinting);
@@ -67,49 +67,49 @@ std::optional<QFont> fixedFont(int pixelSize, QFont::HintingPreference hinting) 
     return font;
 }
 
-bool writeThumbnails(const std::filesystem::path& folder) {
-    auto font = fixedFont(15, QFont::PreferNoHinting);
+bool WriteThumbnails(const std::filesystem::path& folder) {
+    auto font = FixedFont(15, QFont::PreferNoHinting);
     if (!font) return false;
     font->setBold(true);
     const ThumbnailPainter painter(*font);
     std::filesystem::create_directories(folder);
     int box = 0;
-    for (const ThumbnailRow& row : thumbnailTable()) {
+    for (const ThumbnailPicture& row : ThumbnailTable()) {
         ++box;
         const QImage image =
-            painter.paint({row.scene, row.figure, row.seed}, row.width, row.height);
-        const auto jpeg = JpegFitter::fit(toRgb(image), row.bytes);
+            painter.Paint({row.scene, row.figure, row.seed}, row.width, row.height);
+        const auto jpeg = JpegFitter::Fit(ToRgb(image), row.bytes);
         if (!jpeg) {
             std::fprintf(stderr, "make_assets: box %d does not fit in %zu bytes\n", box, row.bytes);
             return false;
         }
         char name[24];
         std::snprintf(name, sizeof name, "box%02d.jpg", box);
-        if (!writeFile(folder / name, jpeg->bytes)) return false;
+        if (!WriteFile(folder / name, jpeg->bytes)) return false;
         std::printf("%s %dx%d %zu bytes, quality %d, padding %zu\n", name, row.width, row.height,
                     row.bytes, jpeg->quality, jpeg->padding);
     }
     return true;
 }
 
-bool writeIcon(const std::filesystem::path& file) {
+bool WriteIcon(const std::filesystem::path& file) {
     std::vector<IconImage> images;
-    for (const int size : IconPainter::Sizes) images.push_back(IconPainter::paint(size));
-    const std::vector<std::uint8_t> bytes = IconFile::write(images);
+    for (const int size : IconPainter::Sizes) images.push_back(IconPainter::Paint(size));
+    const std::vector<std::uint8_t> bytes = IconFile::Write(images);
     if (bytes.size() != IconFileBytes) {
         std::fprintf(stderr, "make_assets: the icon came out at %zu bytes\n", bytes.size());
         return false;
     }
     std::printf("%s %zu bytes\n", file.filename().c_str(), bytes.size());
-    return writeFile(file, bytes);
+    return WriteFile(file, bytes);
 }
 
-bool writeContactButton(const std::filesystem::path& file) {
+bool WriteContactButton(const std::filesystem::path& file) {
     // full hinting snaps the small glyphs' strokes to whole pixels
-    const auto font = fixedFont(11, QFont::PreferFullHinting);
+    const auto font = FixedFont(11, QFont::PreferFullHinting);
     if (!font) return false;
-    const std::vector<GifFrame> frames = ContactButtonPainter(*font).paintFrames();
-    const auto bytes = GifFile::write(ContactButtonPainter::Width, ContactButtonPainter::Height,
+    const std::vector<GifFrame> frames = ContactButtonPainter(*font).PaintFrames();
+    const auto bytes = GifFile::Write(ContactButtonPainter::Width, ContactButtonPainter::Height,
                                       frames, ContactButtonPainter::Background, ContactButtonBytes);
     if (!bytes) {
         std::fprintf(stderr, "make_assets: the contact button does not fit in %zu bytes\n",
@@ -117,7 +117,7 @@ bool writeContactButton(const std::filesystem::path& file) {
         return false;
     }
     std::printf("%s %zu bytes\n", file.filename().c_str(), bytes->size());
-    return writeFile(file, *bytes);
+    return WriteFile(file, *bytes);
 }
 
 }  // namespace
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(qtArgc, qtArgv);
     const std::filesystem::path folder = argc == 2 ? argv[1] : DORVANE_ASSETS_SOURCE_DIR;
-    if (!writeThumbnails(folder / "thumbnails") || !writeIcon(folder / "dorvane.ico") ||
-        !writeContactButton(folder / "contact_button.gif"))
+    if (!WriteThumbnails(folder / "thumbnails") || !WriteIcon(folder / "dorvane.ico") ||
+        !WriteContactButton(folder / "contact_button.gif"))
         return 1;
     return 0;
 }

@@ -16,19 +16,19 @@ class OutfitPainter {
     OutfitPainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry);
 
     // the hood of a hoodie, which hangs behind the head
-    void paintBehindHead();
-    void paintBody();
-    void paintArms();
+    void PaintBehindHead();
+    void PaintBody();
+    void PaintArms();
 
   private:
-    void paintLegs();
-    void paintBottom();
-    void paintTorso();
-    void paintTrimming(const QPainterPath& torso);
-    void paintArm(const ArmGeometry& arm, double outward);
-    QPainterPath skirtPath(double hem, double halfWidth, int scallops) const;
-    QPainterPath torsoPath() const;
-    double torsoBottom() const;
+    void PaintLegs();
+    void PaintBottom();
+    void PaintTorso();
+    void PaintTrimming(const QPainterPath& torso);
+    void PaintArm(const ArmGeometry& arm, double outward);
+    QPainterPath SkirtPath(double hem, double halfWidth, int scallops) const;
+    QPainterPath TorsoPath() const;
+    double TorsoBottom() const;
 
     QPainter& painter_;
     const FigureLook& look_;

@@ -8,7 +8,7 @@ namespace dorvane::assets {
 
 namespace {
 
-int channel(std::uint32_t rgb, int c) {
+int Channel(std::uint32_t rgb, int c) {
     return static_cast<int>((rgb >> (16 - 8 * c)) & 0xff);
 }
 
@@ -19,14 +19,14 @@ struct Weighted {
 
 using Box = std::vector<Weighted>;
 
-int widestChannel(const Box& box, int* spread) {
+int WidestChannel(const Box& box, int* spread) {
     int best = 0;
     *spread = -1;
     for (int c = 0; c < 3; ++c) {
         int lo = 255, hi = 0;
         for (const Weighted& w : box) {
-            lo = std::min(lo, channel(w.rgb, c));
-            hi = std::max(hi, channel(w.rgb, c));
+            lo = std::min(lo, Channel(w.rgb, c));
+            hi = std::max(hi, Channel(w.rgb, c));
         }
         if (hi - lo > *spread) {
             *spread = hi - lo;
@@ -36,13 +36,13 @@ int widestChannel(const Box& box, int* spread) {
     return best;
 }
 
-std::uint32_t meanOf(const Box& box) {
+std::uint32_t MeanOf(const Box& box) {
     std::array<std::uint64_t, 3> sum{};
     std::uint64_t total = 0;
     for (const Weighted& w : box) {
         for (int c = 0; c < 3; ++c)
             sum[static_cast<std::size_t>(c)] +=
-                static_cast<std::uint64_t>(channel(w.rgb, c)) * w.count;
+                static_cast<std::uint64_t>(Channel(w.rgb, c)) * w.count;
         total += w.count;
     }
     std::uint32_t rgb = 0;
@@ -54,14 +54,14 @@ std::uint32_t meanOf(const Box& box) {
 
 // Splits the box with the widest channel at its weighted median until there
 // are as many boxes as entries.
-std::vector<Box> medianCut(Box all, std::size_t wanted) {
+std::vector<Box> MedianCut(Box all, std::size_t wanted) {
     std::vector<Box> boxes{std::move(all)};
     while (boxes.size() < wanted) {
         std::size_t pick = boxes.size();
         int widest = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             int spread = 0;
-            widestChannel(boxes[i], &spread);
+            WidestChannel(boxes[i], &spread);
             if (boxes[i].size() > 1 && spread > widest) {
                 widest = spread;
                 pick = i;
@@ -70,9 +70,9 @@ std::vector<Box> medianCut(Box all, std::size_t wanted) {
         if (pick == boxes.size()) break;
         Box& box = boxes[pick];
         int spread = 0;
-        const int c = widestChannel(box, &spread);
+        const int c = WidestChannel(box, &spread);
         std::sort(box.begin(), box.end(), [c](const Weighted& a, const Weighted& b) {
-            return channel(a.rgb, c) != channel(b.rgb, c) ? channel(a.rgb, c) < channel(b.rgb, c)
+            return Channel(a.rgb, c) != Channel(b.rgb, c) ? Channel(a.rgb, c) < Channel(b.rgb, c)
                                                           : a.rgb < b.rgb;
         });
         std::uint64_t total = 0;
@@ -90,10 +90,10 @@ std::vector<Box> medianCut(Box all, std::size_t wanted) {
     return boxes;
 }
 
-int distance(std::uint32_t a, std::uint32_t b) {
+int Distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
     for (int c = 0; c < 3; ++c) {
-        const int delta = channel(a, c) - channel(b, c);
+        const int delta = Channel(a, c) - Channel(b, c);
         d += delta * delta;
     }
     return d;
@@ -101,7 +101,7 @@ int distance(std::uint32_t a, std::uint32_t b) {
 
 }  // namespace
 
-Palette Palette::build(const std::vector<std::vector<std::uint32_t>>& frames,
+Palette Palette::Build(const std::vector<std::vector<std::uint32_t>>& frames,
                        std::uint32_t background) {
     std::map<std::uint32_t, std::uint64_t> counts;
     for (const auto& frame : frames)
@@ -115,8 +115,8 @@ Palette Palette::build(const std::vector<std::vector<std::uint32_t>>& frames,
     } else {
         Box all;
         for (const auto& [rgb, count] : counts) all.push_back({rgb, count});
-        for (const Box& box : medianCut(std::move(all), Entries - 1)) {
-            std::uint32_t mean = meanOf(box);
+        for (const Box& box : MedianCut(std::move(all), Entries - 1)) {
+            std::uint32_t mean = MeanOf(box);
             if (mean == background) mean ^= 1;  // one step off, so it stays opaque
             palette.colours_.push_back(mean);
         }
@@ -131,7 +131,7 @@ Palette Palette::build(const std::vector<std::vector<std::uint32_t>>& frames,
         int best = std::numeric_limits<int>::max();
         std::uint8_t bestIndex = 1;
         for (int i = 1; i < Entries; ++i) {
-            const int d = distance(rgb, palette.colours_[static_cast<std::size_t>(i)]);
+            const int d = Distance(rgb, palette.colours_[static_cast<std::size_t>(i)]);
             if (d < best) {
                 best = d;
                 bestIndex = static_cast<std::uint8_t>(i);
@@ -142,7 +142,7 @@ Palette Palette::build(const std::vector<std::vector<std::uint32_t>>& frames,
     return palette;
 }
 
-std::uint8_t Palette::indexOf(std::uint32_t rgb) const {
+std::uint8_t Palette::IndexOf(std::uint32_t rgb) const {
     const auto found = lookup_.find(rgb);
     return found == lookup_.end() ? 0 : found->second;
 }

@@ -14,12 +14,12 @@ class Palette {
   public:
     static constexpr int Entries = 256;
 
-    static Palette build(const std::vector<std::vector<std::uint32_t>>& frames,
+    static Palette Build(const std::vector<std::vector<std::uint32_t>>& frames,
                          std::uint32_t background);
 
-    const std::vector<std::uint32_t>& colours() const { return colours_; }
+    const std::vector<std::uint32_t>& Colours() const { return colours_; }
     // the entry that shows rgb (0xRRGGBB) best
-    std::uint8_t indexOf(std::uint32_t rgb) const;
+    std::uint8_t IndexOf(std::uint32_t rgb) const;
 
   private:
     std::vector<std::uint32_t> colours_;

@@ -14,7 +14,7 @@ class PatternPainter {
   public:
     explicit PatternPainter(QPainter& painter);
 
-    void paint(const QPainterPath& garment, Pattern pattern, Rgb ink);
+    void Paint(const QPainterPath& garment, Pattern pattern, Rgb ink);
 
   private:
     QPainter& painter_;

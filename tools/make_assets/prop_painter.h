@@ -14,10 +14,10 @@ class PropPainter {
   public:
     PropPainter(QPainter& painter, const FigureLook& look, const FigureGeometry& geometry);
 
-    void paint();
+    void Paint();
 
   private:
-    void paintCanopy(bool lace);
+    void PaintCanopy(bool lace);
 
     QPainter& painter_;
     const FigureLook& look_;

@@ -11,11 +11,11 @@ class RandomStream {
   public:
     explicit RandomStream(std::uint64_t seed);
 
-    std::uint64_t next();
+    std::uint64_t Next();
     // uniform in [lo, hi)
-    double uniform(double lo, double hi);
+    double Uniform(double lo, double hi);
     // uniform in [0, n)
-    int below(int n);
+    int Below(int n);
 
   private:
     std::uint64_t state_;

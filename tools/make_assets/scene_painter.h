@@ -15,17 +15,17 @@ class ScenePainter {
   public:
     ScenePainter(QPainter& painter, const SceneLook& look, RandomStream& random);
 
-    void paintSky();
-    void paintLight();
-    void paintHorizon();
-    void paintGround();
+    void PaintSky();
+    void PaintLight();
+    void PaintHorizon();
+    void PaintGround();
 
   private:
-    void paintPattern();
-    void paintWater();
-    void paintHills();
-    void paintMountains();
-    void paintSkyline();
+    void PaintPattern();
+    void PaintWater();
+    void PaintHills();
+    void PaintMountains();
+    void PaintSkyline();
 
     QPainter& painter_;
     const SceneLook& look_;

@@ -17,10 +17,10 @@ class SprinklePainter {
     SprinklePainter(QPainter& painter, const SceneLook& look, RandomStream& random);
 
     // count of them, anywhere above maxY
-    void paint(int count, double maxY);
+    void Paint(int count, double maxY);
 
   private:
-    void paintOne(QPointF at, double size, double turn);
+    void PaintOne(QPointF at, double size, double turn);
 
     QPainter& painter_;
     const SceneLook& look_;

@@ -16,17 +16,17 @@ namespace dorvane::assets {
 namespace {
 
 // The kinds that fill the sky only, so the horizon hides them.
-bool skyOnly(Sprinkle kind) {
+bool SkyOnly(Sprinkle kind) {
     return kind == Sprinkle::Stars;
 }
 
 // Kinds that also drift in front of the figure.
-bool drifts(Sprinkle kind) {
+bool Drifts(Sprinkle kind) {
     return kind == Sprinkle::Petals || kind == Sprinkle::Snow || kind == Sprinkle::Leaves ||
            kind == Sprinkle::Confetti || kind == Sprinkle::Hearts || kind == Sprinkle::Sparkles;
 }
 
-void paintShadow(QPainter& painter, double centreX) {
+void PaintShadow(QPainter& painter, double centreX) {
     QRadialGradient shadow(QPointF(centreX, 252), 30);
     shadow.setColorAt(0, QColor(0, 0, 30, 70));
     shadow.setColorAt(1, QColor(0, 0, 30, 0));
@@ -35,17 +35,17 @@ void paintShadow(QPainter& painter, double centreX) {
     painter.drawEllipse(QPointF(centreX, 252), 30, 6);
 }
 
-void paintCaption(QPainter& painter, const QFont& font, const char* caption) {
+void PaintCaption(QPainter& painter, const QFont& font, const char* caption) {
     const QRectF bubble(86, 8, 50, 34);
-    QPainterPath shape = ink::ellipse(bubble.center(), bubble.width() / 2, bubble.height() / 2);
+    QPainterPath shape = ink::Ellipse(bubble.center(), bubble.width() / 2, bubble.height() / 2);
     QPainterPath tail;
     tail.moveTo(bubble.center() + QPointF(-14, 8));
     tail.lineTo(QPointF(90, 56));
     tail.lineTo(bubble.center() + QPointF(-4, 14));
     tail.closeSubpath();
-    ink::fillOutlined(painter, shape.united(tail), 0xffffff, 1.4);
+    ink::FillOutlined(painter, shape.united(tail), 0xffffff, 1.4);
     painter.setFont(font);
-    painter.setPen(ink::colour(0xd81e3c));
+    painter.setPen(ink::Colour(0xd81e3c));
     painter.drawText(bubble, Qt::AlignCenter, QString::fromUtf8(caption));
 }
 
@@ -53,7 +53,7 @@ void paintCaption(QPainter& painter, const QFont& font, const char* caption) {
 
 ThumbnailPainter::ThumbnailPainter(QFont captionFont) : captionFont_(std::move(captionFont)) {}
 
-QImage ThumbnailPainter::paint(const ThumbnailLook& look, int width, int height) const {
+QImage ThumbnailPainter::Paint(const ThumbnailLook& look, int width, int height) const {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -68,19 +68,19 @@ QImage ThumbnailPainter::paint(const ThumbnailLook& look, int width, int height)
     SprinklePainter sprinkles(painter, scene, random);
     const double horizon = scene.horizon == Horizon::None ? CanvasHeight : scene.horizonY;
 
-    backdrop.paintSky();
-    if (skyOnly(scene.sprinkle)) sprinkles.paint(scene.sprinkleCount, horizon);
-    backdrop.paintLight();
-    decor.paintFar();
-    backdrop.paintHorizon();
-    decor.paintNear();
-    backdrop.paintGround();
-    const int front = drifts(scene.sprinkle) ? scene.sprinkleCount / 4 : 0;
-    if (!skyOnly(scene.sprinkle)) sprinkles.paint(scene.sprinkleCount - front, CanvasHeight);
-    if (scene.ground != Ground::None) paintShadow(painter, CanvasWidth / 2);
-    FigurePainter(painter, look.figure).paint(CanvasWidth / 2);
-    sprinkles.paint(front, CanvasHeight);
-    if (scene.caption[0] != '\0') paintCaption(painter, captionFont_, scene.caption);
+    backdrop.PaintSky();
+    if (SkyOnly(scene.sprinkle)) sprinkles.Paint(scene.sprinkleCount, horizon);
+    backdrop.PaintLight();
+    decor.PaintFar();
+    backdrop.PaintHorizon();
+    decor.PaintNear();
+    backdrop.PaintGround();
+    const int front = Drifts(scene.sprinkle) ? scene.sprinkleCount / 4 : 0;
+    if (!SkyOnly(scene.sprinkle)) sprinkles.Paint(scene.sprinkleCount - front, CanvasHeight);
+    if (scene.ground != Ground::None) PaintShadow(painter, CanvasWidth / 2);
+    FigurePainter(painter, look.figure).Paint(CanvasWidth / 2);
+    sprinkles.Paint(front, CanvasHeight);
+    if (scene.caption[0] != '\0') PaintCaption(painter, captionFont_, scene.caption);
     painter.end();
     return image;
 }

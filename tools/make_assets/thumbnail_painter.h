@@ -20,7 +20,7 @@ class ThumbnailPainter {
   public:
     explicit ThumbnailPainter(QFont captionFont);
 
-    QImage paint(const ThumbnailLook& look, int width, int height) const;
+    QImage Paint(const ThumbnailLook& look, int width, int height) const;
 
   private:
     QFont captionFont_;

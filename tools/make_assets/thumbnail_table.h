@@ -10,7 +10,7 @@
 
 namespace dorvane::assets {
 
-struct ThumbnailRow {
+struct ThumbnailPicture {
     int width, height;
     std::size_t bytes;
     const SceneLook& scene;
@@ -18,6 +18,6 @@ struct ThumbnailRow {
     std::uint64_t seed;
 };
 
-const std::array<ThumbnailRow, 60>& thumbnailTable();
+const std::array<ThumbnailPicture, 60>& ThumbnailTable();
 
 }  // namespace dorvane::assets

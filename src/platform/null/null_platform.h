@@ -1,34 +1,17 @@
-// The null platform: every interface the plain logic talks through, each
-// operation doing nothing and recording nothing. Benchmarks and headless runs
-// use it, so they measure or drive the plain logic alone.
+// The null platform: the window and the library loader the window's handlers
+// talk through, each operation doing nothing and recording nothing. The
+// benchmarks use it to measure the handlers alone, and the GUI tests give it
+// to handlers driven by a real window.
 // Provides: a window that can be built (controls "exist" and show as told
-// nowhere), a file system whose files swallow every byte, a loader that loads
-// nothing, a process that does not end (ExitProcess aborts: nothing may reach it).
-// Does not provide: any record of the calls (tests/unit's recording platform does).
+// nowhere), a loader that loads nothing.
+// Does not provide: any record of the calls (tests/unit's recording platform
+// does), a process or a file system (nothing runs the start-up sequence on it).
 #pragma once
 
-#include "app/process_platform.h"
 #include "core/library_loader.h"
-#include "payloads/file_system.h"
 #include "window/window_platform.h"
 
 namespace dorvane {
-
-class NullProcess : public ProcessPlatform {
-  public:
-    void InitialiseComponent() override {}
-    void ShutdownComponent() override {}
-    std::string ExecutablePath() override { return "Z:\\dorvane"; }
-    bool SetWorkingDirectory(std::string_view) override { return true; }
-    void ShowErrorBox(std::string_view) override {}
-    void ReleaseIcons() override {}
-    [[noreturn]] void ExitProcess(int code) override;
-};
-
-class NullFileSystem : public FileSystem {
-  public:
-    std::unique_ptr<WritableFile> CreateAlways(std::string_view path) override;
-};
 
 class NullWindow : public WindowPlatform {
   public:

@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <array>
 
+#include "pictures/still_picture.h"
 #include "platform/qt/face_label.h"
 #include "platform/qt/flat_image_button.h"
 #include "platform/qt/gbk_qstring.h"
 #include "platform/qt/qt_browser_pane.h"
-#include "platform/qt/still_picture.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/thumbnail_box.h"
 #include "platform/qt/wrapping_push_button.h"
 
@@ -23,7 +24,7 @@ QWidget* MakeGroupBox(const ControlLayout& row, const QString& text, QWidget* pa
     return box;
 }
 
-QWidget* MakePictureBox(const ControlLayout& row, const QString&, QWidget* parent) {
+QWidget* MakeThumbnailBox(const ControlLayout& row, const QString&, QWidget* parent) {
     return new ThumbnailBox(row.image.bytes, row.settings.border, parent);
 }
 
@@ -43,13 +44,14 @@ QWidget* MakeBrowserPane(const ControlLayout& row, const QString&, QWidget* pare
 }
 
 QWidget* MakeImageButton(const ControlLayout& row, const QString&, QWidget* parent) {
-    return new FlatImageButton(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft),
-                               row.settings.border, parent);
+    return new FlatImageButton(
+        QImageOf(StillPicture(row.image.bytes, row.settings.transparentFromTopLeft)), row.settings,
+        parent);
 }
 
 // in ControlKind's order
 constexpr std::array<Maker, 6> Makers = {
-    MakeGroupBox, MakePictureBox, MakeLabel, MakePushButton, MakeBrowserPane, MakeImageButton,
+    MakeGroupBox, MakeThumbnailBox, MakeLabel, MakePushButton, MakeBrowserPane, MakeImageButton,
 };
 
 void ApplyTextColour(QWidget* control, const Colour& colour) {

@@ -6,9 +6,12 @@
 
 namespace dorvane {
 
-FlatImageButton::FlatImageButton(const QImage& picture, bool border, QWidget* parent)
-    : QPushButton(parent), picture_(picture), border_(border) {
-    setFlat(true);
+FlatImageButton::FlatImageButton(const QImage& picture, const KindSettings& look, QWidget* parent)
+    : QPushButton(parent),
+      picture_(picture),
+      border_(look.border),
+      focusRectangle_(look.focusRectangle) {
+    setFlat(look.flat);
     setAutoDefault(false);
     setDefault(false);
     setAttribute(Qt::WA_Hover);
@@ -22,7 +25,7 @@ void FlatImageButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    option.state &= ~QStyle::State_HasFocus;                  // no focus rectangle
+    if (!focusRectangle_) option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);  // flat: a panel only while pressed
     if (border_ && !skinned) {
         painter.setPen(palette().color(underMouse() ? QPalette::Highlight : QPalette::Dark));

@@ -1,20 +1,24 @@
-// The contact button's look: a flat push button (no 3-D bevel) with a
-// one-pixel border line, its picture before an empty caption and no focus
-// rectangle. The picture moves by a pixel while pressed. Under a skin whose
-// style sets the dynamic property dorvaneSkinPaintsPanel (in polish), the
-// style draws the button's panel and frame instead of the line.
+// The contact button's look, as its row's settings give it: a flat push
+// button (no 3-D bevel), a one-pixel border line, a focus rectangle or none,
+// its picture before an empty caption. The picture moves by a pixel while
+// pressed. Under a skin whose style sets the dynamic property
+// dorvaneSkinPaintsPanel (in polish), the style draws the button's panel and
+// frame instead of the line.
 // Clicks come as clicked(); it is never a default button.
 #pragma once
 
 #include <QImage>
 #include <QPushButton>
 
+#include "layout/main_window_layout.h"
+
 namespace dorvane {
 
 class FlatImageButton : public QPushButton {
     Q_OBJECT
   public:
-    FlatImageButton(const QImage& picture, bool border, QWidget* parent);
+    // reads the settings' flat, border and focusRectangle
+    FlatImageButton(const QImage& picture, const KindSettings& look, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,6 +26,7 @@ class FlatImageButton : public QPushButton {
   private:
     QImage picture_;
     bool border_;
+    bool focusRectangle_;
 };
 
 }  // namespace dorvane

@@ -40,10 +40,6 @@ void QtProcess::ShowErrorBox(std::string_view gbkText) {
     box.exec();
 }
 
-// The icons the program shows (window, tray) are QIcon values owned by the
-// window and gone with it; the process itself holds no icon handles.
-void QtProcess::ReleaseIcons() {}
-
 void QtProcess::ExitProcess(int code) {
     std::fflush(nullptr);
     // A POSIX status is the low byte: -1 becomes 255.

@@ -16,7 +16,6 @@ class QtProcess : public ProcessPlatform {
     std::string ExecutablePath() override;
     bool SetWorkingDirectory(std::string_view windowsPath) override;
     void ShowErrorBox(std::string_view gbkText) override;
-    void ReleaseIcons() override;
     // stdio is flushed, nothing else runs: no destructors, no atexit handlers
     [[noreturn]] void ExitProcess(int code) override;
 };

@@ -13,7 +13,7 @@
 namespace dorvane {
 namespace {
 
-constexpr char PictureBoxClass[] = "DorvanePictureBox";
+constexpr char ThumbnailBoxClass[] = "DorvaneThumbnailBox";
 constexpr char WhitePaneClass[] = "DorvaneWhitePane";
 
 // ---- group boxes: the notifications of their children go to the window
@@ -50,7 +50,7 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 
 // ---- picture boxes: a thumbnail, a press
 
-struct PictureBox {
+struct ThumbnailBox {
     const ControlLayout* row;
     const PressHandler* onPress;
     // decoded on first paint and kept at the size drawn, not the JPEG's
@@ -58,16 +58,16 @@ struct PictureBox {
     bool decoded = false;
 };
 
-PictureBox* PictureBoxOf(HWND box) {
-    return reinterpret_cast<PictureBox*>(GetWindowLongPtrA(box, GWLP_USERDATA));
+ThumbnailBox* ThumbnailBoxOf(HWND box) {
+    return reinterpret_cast<ThumbnailBox*>(GetWindowLongPtrA(box, GWLP_USERDATA));
 }
 
-void PictureBox_OnPaint(HWND box) {
+void ThumbnailBox_OnPaint(HWND box) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(box, &paint);
     RECT inside;
     GetClientRect(box, &inside);
-    PictureBox* state = PictureBoxOf(box);
+    ThumbnailBox* state = ThumbnailBoxOf(box);
     const std::int32_t width = inside.right - inside.left;
     const std::int32_t height = inside.bottom - inside.top;
     const bool otherSize = state != nullptr && !state->picture.IsNull() &&
@@ -86,36 +86,36 @@ void PictureBox_OnPaint(HWND box) {
     EndPaint(box, &paint);
 }
 
-void PictureBox_OnLButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
+void ThumbnailBox_OnLButtonDown(HWND box, BOOL doubleClick, int, int, UINT) {
     // the second press of a double click does nothing: one navigation
     if (doubleClick) return;
-    if (PictureBox* state = PictureBoxOf(box); state != nullptr && state->onPress != nullptr) {
+    if (ThumbnailBox* state = ThumbnailBoxOf(box); state != nullptr && state->onPress != nullptr) {
         (*state->onPress)(*state->row);
     }
 }
 
-BOOL PictureBox_OnEraseBkgnd(HWND, HDC) {
+BOOL ThumbnailBox_OnEraseBkgnd(HWND, HDC) {
     return TRUE;  // the paint covers every pixel
 }
 
-void PictureBox_OnNCDestroy(HWND box) {
-    delete PictureBoxOf(box);
+void ThumbnailBox_OnNCDestroy(HWND box) {
+    delete ThumbnailBoxOf(box);
     SetWindowLongPtrA(box, GWLP_USERDATA, 0);
 }
 
-BOOL PictureBox_OnNCCreate(HWND box, LPCREATESTRUCTA create) {
+BOOL ThumbnailBox_OnNCCreate(HWND box, LPCREATESTRUCTA create) {
     SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     return TRUE;
 }
 
-LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ThumbnailBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        HANDLE_MSG(box, WM_NCCREATE, PictureBox_OnNCCreate);
-        HANDLE_MSG(box, WM_PAINT, PictureBox_OnPaint);
-        HANDLE_MSG(box, WM_ERASEBKGND, PictureBox_OnEraseBkgnd);
-        HANDLE_MSG(box, WM_LBUTTONDOWN, PictureBox_OnLButtonDown);
-        HANDLE_MSG(box, WM_LBUTTONDBLCLK, PictureBox_OnLButtonDown);
-        HANDLE_MSG(box, WM_NCDESTROY, PictureBox_OnNCDestroy);
+        HANDLE_MSG(box, WM_NCCREATE, ThumbnailBox_OnNCCreate);
+        HANDLE_MSG(box, WM_PAINT, ThumbnailBox_OnPaint);
+        HANDLE_MSG(box, WM_ERASEBKGND, ThumbnailBox_OnEraseBkgnd);
+        HANDLE_MSG(box, WM_LBUTTONDOWN, ThumbnailBox_OnLButtonDown);
+        HANDLE_MSG(box, WM_LBUTTONDBLCLK, ThumbnailBox_OnLButtonDown);
+        HANDLE_MSG(box, WM_NCDESTROY, ThumbnailBox_OnNCDestroy);
         default:
             return DefWindowProcA(box, message, wParam, lParam);
     }
@@ -170,11 +170,11 @@ HWND MakeGroupBox(const ControlLayout& row, HWND parent, int id) {
     return box;
 }
 
-HWND MakePictureBox(const ControlLayout& row, HWND parent, int id, const PressHandler* onPress) {
-    if (!RegisterOnce(PictureBoxClass, PictureBoxProc, CS_DBLCLKS, nullptr)) return nullptr;
-    auto state = std::make_unique<PictureBox>(PictureBox{&row, onPress, {}, false});
-    HWND box =
-        Create(row, parent, id, PictureBoxClass, row.settings.border ? WS_BORDER : 0, state.get());
+HWND MakeThumbnailBox(const ControlLayout& row, HWND parent, int id, const PressHandler* onPress) {
+    if (!RegisterOnce(ThumbnailBoxClass, ThumbnailBoxProc, CS_DBLCLKS, nullptr)) return nullptr;
+    auto state = std::make_unique<ThumbnailBox>(ThumbnailBox{&row, onPress, {}, false});
+    HWND box = Create(row, parent, id, ThumbnailBoxClass, row.settings.border ? WS_BORDER : 0,
+                      state.get());
     if (box != nullptr) state.release();  // the box owns it now
     return box;
 }
@@ -221,8 +221,8 @@ HWND MakeControl(const ControlLayout& row, HWND parent, int id, const PressHandl
     switch (row.kind) {
         case ControlKind::GroupBox:
             return MakeGroupBox(row, parent, id);
-        case ControlKind::PictureBox:
-            return MakePictureBox(row, parent, id, onPress);
+        case ControlKind::ThumbnailBox:
+            return MakeThumbnailBox(row, parent, id, onPress);
         case ControlKind::Label:
             return MakeLabel(row, parent, id);
         case ControlKind::PushButton:

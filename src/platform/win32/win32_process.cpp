@@ -44,9 +44,6 @@ void Win32Process::ShowErrorBox(std::string_view gbkText) {
     MessageBoxA(nullptr, text.c_str(), nullptr, MB_OK | MB_ICONHAND);
 }
 
-// The window's icons are freed with the window (Win32Window).
-void Win32Process::ReleaseIcons() {}
-
 void Win32Process::ExitProcess(int code) {
     ::ExitProcess(static_cast<UINT>(code));
 }

@@ -18,7 +18,6 @@ class Win32Process : public ProcessPlatform {
     std::string ExecutablePath() override;
     bool SetWorkingDirectory(std::string_view windowsPath) override;
     void ShowErrorBox(std::string_view gbkText) override;
-    void ReleaseIcons() override;
     [[noreturn]] void ExitProcess(int code) override;
 };
 

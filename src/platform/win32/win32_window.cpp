@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "pictures/gif_decoder.h"
+#include "pictures/still_picture.h"
 #include "platform/win32/browser_pane.h"
 #include "platform/win32/win32_pictures.h"
 
@@ -119,8 +119,7 @@ bool Win32Window::CreateControl(const ControlLayout& row) {
     HWND control = MakeControl(row, parent, id, &onPress_);
     if (control == nullptr) return false;
     if (row.kind == ControlKind::ImageButton && imageButtonPicture_.IsNull()) {
-        imageButtonPicture_ = DecodeGifFirstFrame(row.image.bytes);
-        if (row.settings.transparentFromTopLeft) ClearTopLeftColour(imageButtonPicture_);
+        imageButtonPicture_ = StillPicture(row.image.bytes, row.settings.transparentFromTopLeft);
     }
     controls_.push_back({&row, control});
     return true;
@@ -270,11 +269,6 @@ void Win32Window::Navigate(std::string_view paneName, std::string_view address) 
     if (const Control* pane = Find(paneName); pane != nullptr && IsBrowserPane(pane->handle)) {
         NavigatePane(pane->handle, address);
     }
-}
-
-HWND Win32Window::ControlHandle(std::string_view name) const {
-    const Control* control = Find(name);
-    return control ? control->handle : nullptr;
 }
 
 const Win32Window::Control* Win32Window::ControlOf(HWND handle) const {

@@ -53,11 +53,6 @@ class Win32Window : public WindowPlatform {
     void ShowNoticeBox(std::string_view gbkCaption, std::string_view gbkText) override;
     void Navigate(std::string_view paneName, std::string_view address) override;
 
-    // the main window while it exists
-    HWND Handle() const { return window_; }
-    // the control of that name, nullptr for none
-    HWND ControlHandle(std::string_view name) const;
-
   private:
     struct Control {
         const ControlLayout* row;

@@ -1,4 +1,4 @@
-#include "layout/thumbnails.h"
+#include "layout/outfit_entries.h"
 
 #include "core/program_values.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // The box numbers do not follow the grid in 意境2, 意境3 and 恶搞.
 // clang-format off
-constexpr std::array<Thumbnail, 60> Table{{
+constexpr std::array<OutfitEntry, 60> Table{{
     // box          panel    col row item     owner
     {"图片框1", "意境1", 1, 1, 1374781, OwnerAccountA},
     {"图片框2", "意境1", 2, 1, 1374780, OwnerAccountA},
@@ -83,7 +83,7 @@ constexpr std::array<Thumbnail, 60> Table{{
 
 }  // namespace
 
-std::span<const Thumbnail> Thumbnails() {
+std::span<const OutfitEntry> OutfitEntries() {
     return Table;
 }
 
