@@ -9,8 +9,9 @@
  * path (C:\WINDOWS\system32\drivers\kiss.she), mapped onto this machine as
  * the program's own file adapter maps it. A null password counts as empty.
  * Call it on the application's thread, after the QApplication exists. It
- * returns 0 when the skin was attached; any other result (below) means the
- * application was left exactly as it was.
+ * returns 0 when the skin was attached; any other result (SkinH_Result, in
+ * format/skin_call.h, shared with the Windows engine) means the application
+ * was left exactly as it was.
  *
  * The skin's look is drawn by a style of the engine's own (a QProxyStyle over
  * the base style) with the theme's palette; the engine sets no style sheet.
@@ -67,29 +68,9 @@
 #ifndef DORVANE_SKINH_EL_H
 #define DORVANE_SKINH_EL_H
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+#include "format/skin_call.h" /* enum SkinH_Result */
 
-enum SkinH_Result {
-    SkinH_Attached = 0,
-    SkinH_NoApplication = 1, /* no QApplication, or not called on its thread */
-    SkinH_BadPath = 2,       /* null, not GBK, or a drive that does not exist here */
-    SkinH_Unreadable = 3,    /* missing, not a regular file, unreadable, over 1 MiB */
-    SkinH_BadHeader = 4,     /* not a skin file: short header, wrong magic or version */
-    SkinH_BadBodySize = 5,   /* declared body size out of bounds */
-    SkinH_BadStream = 6,     /* LZMA properties or stream invalid, or the wrong size came out */
-    SkinH_BadBody = 7,       /* the body's header, checksum or sections do not hold */
-    SkinH_WrongPassword = 8,
-    SkinH_NoStyle = 9, /* the base style cannot be made here */
-    SkinH_Failed = 10  /* anything else, e.g. out of memory */
-};
-
-__attribute__((visibility("default"))) int SkinH_AttachEx(const char* skinFile,
-                                                          const char* password);
-
-#ifdef __cplusplus
-}
-#endif
+extern "C" __attribute__((visibility("default"))) int SkinH_AttachEx(const char* skinFile,
+                                                                     const char* password);
 
 #endif

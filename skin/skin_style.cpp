@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "format/skin_call.h"
+
 namespace dorvane::skin {
 namespace {
 
@@ -201,9 +203,6 @@ QRect ButtonContents(const QRect& r) {
 // What polish changed on a widget, kept on the widget itself (so it goes with
 // it) as [palette before, flags].
 const char* const SavedProperty = "_dorvane_skin_saved";
-// Set on flat push buttons: a button that paints its own fill and frame
-// leaves them to the pill (the program's picture button reads it).
-const char* const PaintsPanelProperty = "dorvaneSkinPaintsPanel";
 enum SavedFlag { HadOwnPalette = 1, HadStyledBackground = 2 };
 
 // The caption pill stands at the left, whatever the box's alignment: the

@@ -185,7 +185,7 @@ void ExpectSkinned(const SkinnedWidgets& w) {
     EXPECT_TRUE(w.label->testAttribute(Qt::WA_StyledBackground));
     EXPECT_EQ(w.label->contentsRect(),
               w.label->rect().adjusted(1, 1, -1, -1));  // inside the card's border
-    EXPECT_TRUE(w.flat->property("dorvaneSkinPaintsPanel").toBool());
+    EXPECT_TRUE(w.flat->property(dorvane::skin::PaintsPanelProperty).toBool());
 }
 
 // Catches a look that drifts from the one the skin had as a style sheet: a
@@ -230,7 +230,7 @@ TEST_F(SkinEngineTest, UnloadingTakesTheStyleBack) {
     EXPECT_EQ(w.label->contentsRect(), plainContents);
     EXPECT_FALSE(w.flat->testAttribute(Qt::WA_SetPalette));
     EXPECT_NE(w.flat->palette().color(QPalette::Button).alpha(), 0);
-    EXPECT_FALSE(w.flat->property("dorvaneSkinPaintsPanel").isValid());
+    EXPECT_FALSE(w.flat->property(dorvane::skin::PaintsPanelProperty).isValid());
     EXPECT_FALSE(Shot(w.window).isNull());
 }
 
@@ -323,7 +323,7 @@ TEST_F(SkinEngineTest, OtherThreadsAreRefused) {
     WriteBytes(CarriedSkinFile(), carried_);
     int result = -1;
     std::thread([&] { result = attach_(CarriedSkinPath, ""); }).join();
-    EXPECT_EQ(result, SkinH_NoApplication);
+    EXPECT_EQ(result, SkinH_WrongThread);
     ExpectLookUnchanged();
 }
 
