@@ -54,8 +54,7 @@ int Attach(const char* skinFile, const char* password) {
         return ResultOf(skin.error);
     }
     auto* painter = new Painter;
-    painter->theme = std::move(skin.theme);
-    MakeLook(painter->theme, painter->look);
+    painter->look = skin.theme.look;
     if (!painter->Make()) {
         delete painter;
         return SkinH_Failed;

@@ -1,7 +1,7 @@
 /* Our skin engine for Windows, SkinH_EL.dll (PE32, i386): the same skin file
- * as the Linux engine (layout in ../SkinH_EL.h), painted onto the calling
- * thread's windows with GDI. Exports, undecorated, with the standard Windows
- * calling convention (the callee removes the arguments):
+ * as the Linux engine (layout in ../format/skin_format.h), its look
+ * (../format/skin_look.h) painted onto the calling thread's windows with GDI. Exports, undecorated,
+ * with the standard Windows calling convention (the callee removes the arguments):
  *
  *   int SkinH_AttachEx(const char* skinFile, const char* password);
  *   int SkinH_Detach(void);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "heart_tile.h"
 #include "skin_raster.h"
 
 namespace dorvane::skin {
@@ -38,7 +39,7 @@ class Buffer {
     HGDIOBJ old_;
 };
 
-// A box of the style sheet blended over what the DC already shows.
+// A box of the look blended over what the DC already shows.
 // Only the part the DC can show is computed.
 void PaintBox(HDC dc, const RECT& r, const Box& box) {
     const int w = r.right - r.left, h = r.bottom - r.top;
@@ -163,16 +164,15 @@ void PaintGroupFrame(const Painter& painter, const WindowFacts& facts, HWND grou
     }
     const Box& title = look.groupTitle;
     const int titleHeight = metrics.tmHeight + 2 * (title.borderWidth + title.paddingY);
-    const int frameTop =
-        look.groupBox.Has(Box::HasMarginTop) ? look.groupBox.marginTop : titleHeight / 2;
     RECT frame = client;
-    frame.top = std::min<LONG>(frameTop, client.bottom);
+    frame.top = std::min<LONG>(look.groupFrameTop, client.bottom);
     PaintBox(dc, frame, look.groupBox);
     if (length == 0) {
         SelectObject(dc, oldFont);
         return;
     }
-    RECT titleBox{title.left, 0, title.left + extent.cx + 2 * (title.paddingX + title.borderWidth),
+    RECT titleBox{look.titleLeft, 0,
+                  look.titleLeft + extent.cx + 2 * (title.paddingX + title.borderWidth),
                   titleHeight};
     PaintBox(dc, titleBox, title);
     if (withText) {
@@ -276,7 +276,7 @@ void PaintPushButton(const Painter& painter, const WindowFacts& facts, HWND butt
                         : (state & BST_PUSHED) ? ButtonState::Pressed
                         : facts.IsHot(button)  ? ButtonState::Hover
                                                : ButtonState::Normal;
-    const Box* boxes = (style & BS_FLAT) ? painter.look.flatButton : painter.look.button;
+    const auto& boxes = (style & BS_FLAT) ? painter.look.flatButton : painter.look.button;
     Box box = boxes[static_cast<std::size_t>(shown)];
     if (enabled && GetFocus() == button && shown != ButtonState::Pressed) {
         box.borderColour = painter.look.focusBorder;
@@ -317,28 +317,29 @@ COLORREF ColourRef(std::uint32_t argb) {
 }
 
 bool Painter::Make() {
-    const std::uint32_t window = look.Colour(PaletteRole::Window) | 0xFF000000u;
-    if (look.tile) {
+    const std::uint32_t window = look.window;
+    if (look.tile.side != 0) {
         // A packed DIB, which the brush copies: the brush is the only object held.
-        const Tile& tile = *look.tile;
-        const std::size_t count = std::size_t{tile.width} * tile.height;
+        const int side = look.tile.side;
+        const std::vector<std::uint32_t> tile = DrawTile(look.tile, side);
+        const std::size_t count = tile.size();
         std::vector<std::uint8_t> packed(sizeof(BITMAPINFOHEADER) + count * 4);
         auto* header = reinterpret_cast<BITMAPINFOHEADER*>(packed.data());
         header->biSize = sizeof(BITMAPINFOHEADER);
-        header->biWidth = tile.width;
-        header->biHeight = tile.height;  // bottom up: not every brush takes a top-down DIB
+        header->biWidth = side;
+        header->biHeight = side;  // bottom up: not every brush takes a top-down DIB
         header->biPlanes = 1;
         header->biBitCount = 32;
         auto* pixels = reinterpret_cast<std::uint32_t*>(packed.data() + sizeof(BITMAPINFOHEADER));
-        for (std::size_t y = 0; y < tile.height; ++y) {
-            const std::uint32_t* row = tile.argb.data() + (tile.height - 1 - y) * tile.width;
-            for (std::size_t x = 0; x < tile.width; ++x) {
-                pixels[y * tile.width + x] = Over(row[x], window) & 0xFFFFFFu;
+        for (std::size_t y = 0; y < static_cast<std::size_t>(side); ++y) {
+            const std::uint32_t* row = tile.data() + (side - 1 - y) * side;
+            for (std::size_t x = 0; x < static_cast<std::size_t>(side); ++x) {
+                pixels[y * side + x] = Over(row[x], window) & 0xFFFFFFu;
             }
         }
         tileBrush = CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS);
-        tileWidth = tile.width;
-        tileHeight = tile.height;
+        tileWidth = side;
+        tileHeight = side;
     } else {
         tileBrush = CreateSolidBrush(ColourRef(window));
     }
@@ -403,8 +404,7 @@ COLORREF DefaultTextColour(const Painter& painter, HWND control) {
     if (length == 6 && lstrcmpiW(name, L"Button") == 0) {
         const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
-            return ColourRef(look.groupTitle.Has(Box::HasText) ? look.groupTitle.text
-                                                               : look.groupBox.text);
+            return ColourRef(look.groupTitle.text);
         }
         if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             return ColourRef(look.button[0].text);
@@ -412,7 +412,7 @@ COLORREF DefaultTextColour(const Painter& painter, HWND control) {
     } else if (length == 6 && lstrcmpiW(name, L"Static") == 0) {
         return ColourRef(InMessageBox(control) ? look.messageText.text : look.label.text);
     }
-    return ColourRef(look.Colour(PaletteRole::WindowText));
+    return ColourRef(look.windowText);
 }
 
 bool PaintsButton(HWND button) {

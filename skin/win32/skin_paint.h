@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include "skin_format.h"
 #include "skin_look.h"
 
 namespace dorvane::skin {
@@ -15,14 +14,13 @@ namespace dorvane::skin {
 // The skin's look and the GDI objects made from it, owned together: made by
 // Make, every object released by Release.
 struct Painter {
-    Theme theme;
     Look look;
     HBRUSH tileBrush = nullptr;   // the window tile, or its colour
     HBRUSH groupBrush = nullptr;  // the group box's fill as one colour, for controls we leave alone
     int tileWidth = 1;
     int tileHeight = 1;
 
-    bool Make();  // after theme is set; false (nothing held) when GDI refuses
+    bool Make();  // after look is set; false (nothing held) when GDI refuses
     void Release();
 };
 

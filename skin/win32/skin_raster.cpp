@@ -1,5 +1,6 @@
 #include "skin_raster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dorvane::skin {
@@ -27,7 +28,7 @@ bool IsVisible(const Box& box) {
 
 void RasteriseBox(const Box& box, int w, int h, const Area& part, std::uint32_t* pixels) {
     const bool border = HasBorder(box);
-    const float radius = static_cast<float>(std::min(box.radius, std::min(w, h) / 2));
+    const float radius = static_cast<float>(std::min<int>(box.radius, std::min(w, h) / 2));
     const float bw = border ? static_cast<float>(box.borderWidth) : 0;
     const float halfW = w / 2.0f, halfH = h / 2.0f;
     // a dash four border widths long, a gap of two, as Qt draws a dashed line

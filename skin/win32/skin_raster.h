@@ -1,4 +1,4 @@
-// A box of the style sheet as pixels: its fill (one colour or a gradient),
+// A box of the look as pixels: its fill (one colour or a gradient),
 // its border (solid or dashed) and its rounded corners, smoothed at the
 // edges. Plain C++; the painter blends the result onto a DC.
 #pragma once

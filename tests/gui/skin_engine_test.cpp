@@ -47,6 +47,13 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// Where the carried file's stream ends: zero padding follows it.
+std::size_t StreamEnd(const Bytes& file) {
+    std::size_t end = file.size();
+    while (end > 0 && file[end - 1] == 0) --end;
+    return end;
+}
+
 void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -272,7 +279,11 @@ TEST_F(SkinEngineTest, DamagedFilesChangeNothing) {
         {"empty", Bytes{}, CarriedSkinPath, "", {SkinH_BadHeader}},
         {"wrong magic", with([](Bytes& f) { f[1] = 'Z'; }), CarriedSkinPath, "", {SkinH_BadHeader}},
         {"header cut short", cut(12), CarriedSkinPath, "", {SkinH_BadHeader}},
-        {"body cut short", cut(600), CarriedSkinPath, "", {SkinH_BadStream, SkinH_BadBody}},
+        {"body cut short",
+         cut(StreamEnd(carried_) / 2),
+         CarriedSkinPath,
+         "",
+         {SkinH_BadStream, SkinH_BadBody}},
         {"size field larger",
          with([](Bytes& f) { PutLe32(f, 6, 175193); }),
          CarriedSkinPath,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "skin_look.h"
+#include "heart_tile.h"
 #include "skin_reader.h"
 
 namespace dorvane::skin {
@@ -56,20 +56,18 @@ std::string WriteTemporary(const char* name, const std::vector<std::uint8_t>& by
     return path;
 }
 
-// The theme the engine should paint, read here with the same reader.
+// The look the engine should paint, read here with the same reader.
 struct Expected {
-    Theme theme;
     Look look;
+    std::vector<std::uint32_t> tile;
     Expected() {
-        ReadResult read = ReadSkinFile(ReadBytes(SkinPath), "");
-        theme = std::move(read.theme);
-        MakeLook(theme, look);
+        look = ReadSkinFile(ReadBytes(SkinPath), "").theme.look;
+        tile = DrawTile(look.tile, look.tile.side);
     }
     // The window tile's pixel at a point of the top-level client area.
     std::uint32_t TileAt(int x, int y) const {
-        const Tile& t = theme.windowTile;
-        const std::uint32_t window = look.Colour(PaletteRole::Window) | 0xFF000000u;
-        return Over(t.argb[static_cast<std::size_t>(y % t.height) * t.width + x % t.width], window);
+        const int side = look.tile.side;
+        return Over(tile[static_cast<std::size_t>(y % side) * side + x % side], look.window);
     }
 };
 
@@ -226,7 +224,7 @@ std::vector<PixelCase> PixelCases(const TestWindow& w) {
     // a box's fill over the tile; the group box's frame starts below its title's middle
     const auto face = [&](const Box& box, HWND window, int x, int y, const RECT& r) {
         const POINT p = InMain(w, window, x, y);
-        const int top = box.Has(Box::HasMarginTop) ? box.marginTop : 0;
+        const int top = &box == &look.groupBox ? look.groupFrameTop : 0;
         const std::uint32_t fill =
             box.fill.ColourAt((y - top + 0.5f) / static_cast<float>(r.bottom - top));
         return Ref(Over(fill, e.TileAt(p.x, p.y)));
@@ -326,8 +324,7 @@ TEST_F(SkinEngine, ProgramTextColoursStayAndTheRestTakeTheSkins) {
         COLORREF text;
     } cases[] = {
         {"the program's red label", window.label, RGB(255, 0, 0)},
-        {"a check box the program leaves alone", window.check,
-         Ref(Skin().look.Colour(PaletteRole::WindowText))},
+        {"a check box the program leaves alone", window.check, Ref(Skin().look.windowText)},
     };
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto& c : cases) {
@@ -434,8 +431,10 @@ TEST_F(SkinEngine, FailuresInstallNothing) {
     ASSERT_EQ(skin.size(), 13192u);
     std::vector<std::uint8_t> corrupt = skin;
     for (std::size_t i = 200; i < 260; ++i) corrupt[i] ^= 0x5A;
-    // the stream ends near byte 1,510 (zeros follow): cut it in its middle
-    std::vector<std::uint8_t> truncated(skin.begin(), skin.begin() + 800);
+    // zeros follow the stream: cut it in its middle
+    std::size_t streamEnd = skin.size();
+    while (streamEnd > 0 && skin[streamEnd - 1] == 0) --streamEnd;
+    std::vector<std::uint8_t> truncated(skin.begin(), skin.begin() + streamEnd / 2);
     std::vector<std::uint8_t> notSkin = skin;
     notSkin[0] = 'X';
     char folder[MAX_PATH];

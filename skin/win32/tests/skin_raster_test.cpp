@@ -1,0 +1,58 @@
+// The Windows engine's boxes as pixels: corners, borders, dashes and the
+// fill's alpha, computed without a DC. Plain C++, so these run with the
+// Linux edition's tests too.
+#include "skin_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dorvane::skin {
+namespace {
+
+// Pixels of a rasterised box: corners, border, dashes, the fill's alpha.
+TEST(SkinRaster, PaintsRoundedBordersDashesAndPremultipliedFill) {
+    Box box;
+    box.fill.count = 1;
+    box.fill.stops[0] = {0, 0xFF204060};
+    box.borderWidth = 1;
+    box.borderColour = 0xFFFF0000;
+    box.radius = 6;
+    const int w = 40, h = 20;
+    std::vector<std::uint32_t> px(w * h, 0xDEADBEEF);
+    RasteriseBox(box, w, h, {0, 0, w, h}, px.data());
+    const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; };
+    EXPECT_EQ(at(0, 0), 0u) << "outside the rounded corner";
+    EXPECT_EQ(at(20, 0), 0xFFFF0000u) << "top edge";
+    EXPECT_EQ(at(0, 10), 0xFFFF0000u) << "left edge";
+    EXPECT_EQ(at(20, 10), 0xFF204060u) << "inside";
+    EXPECT_GT(at(2, 2) >> 24, 0u);
+    EXPECT_LT(at(1, 1) >> 24, 255u) << "the corner is smoothed";
+
+    box.dashed = true;
+    RasteriseBox(box, w, h, {0, 0, w, h}, px.data());
+    EXPECT_EQ(at(8, 0), 0xFFFF0000u) << "a dash";
+    EXPECT_EQ(at(10, 0), 0xFF204060u) << "a gap shows the fill";
+
+    Box glass;
+    glass.fill.count = 1;
+    glass.fill.stops[0] = {0, 0x80FFFFFF};
+    glass.radius = 100;  // more than half the box: a pill, not a failure
+    RasteriseBox(glass, w, h, {0, 0, w, h}, px.data());
+    EXPECT_EQ(at(20, 10), 0x80808080u) << "premultiplied";
+    EXPECT_EQ(at(0, 0), 0u);
+    EXPECT_FALSE(IsVisible(Box{}));
+
+    // a part is the same pixels as the whole has there
+    std::vector<std::uint32_t> whole(w * h), part(5 * 4);
+    RasteriseBox(box, w, h, {0, 0, w, h}, whole.data());
+    RasteriseBox(box, w, h, {30, 14, 5, 4}, part.data());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(part[y * 5 + x], whole[(14 + y) * w + 30 + x]) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dorvane::skin
