@@ -8,10 +8,13 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "heart_tile.h"
+#include "skin_maker.h"
 #include "skin_reader.h"
 
 namespace dorvane::skin {
@@ -422,6 +425,64 @@ TEST_F(SkinEngine, AnotherThreadCannotAttachWhileOneHas) {
     WaitForSingleObject(other, INFINITE);
     CloseHandle(other);
     EXPECT_EQ(call.result, 1);
+}
+
+// The theme source's GBK password: the carried theme's is empty, any ASCII
+// text is its own GBK form.
+std::optional<std::string> AsciiOnly(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    }
+    return std::string(text);
+}
+
+// Catches an engine that keeps a colour of its own, or a generator that
+// drops one: one colour changed in the theme source (the style sheet or the
+// theme file), the skin file remade by the generator's own code, and the
+// window paints the new colour where the carried skin paints the old.
+TEST_F(SkinEngine, AColourChangedInTheThemeSourceReachesTheWindow) {
+    const auto read = [](const char* name) {
+        const std::vector<std::uint8_t> bytes =
+            ReadBytes(WindowsPath(DORVANE_SKIN_THEME_DIR) + "\\" + name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string theme = read("theme.txt"), sheet = read("dorvane.qss");
+    ASSERT_FALSE(theme.empty() || sheet.empty());
+    RECT push;
+    GetClientRect(window.push, &push);
+    const struct {
+        const char* what;
+        bool inSheet;  // else in theme.txt
+        std::string from, to;
+        COLORREF was, now;
+        HWND control;
+        int x, y;
+    } cases[] = {
+        {"the push button's border", true, "border: 1px solid #df86b0;",
+         "border: 1px solid #10c020;", RGB(0xDF, 0x86, 0xB0), RGB(0x10, 0xC0, 0x20), window.push,
+         push.right / 2, 0},
+        {"the tile's background", false, "tile = 64 #fdeef5", "tile = 64 #2080f0",
+         RGB(0xFD, 0xEE, 0xF5), RGB(0x20, 0x80, 0xF0), window.main, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string editedTheme = theme, editedSheet = sheet;
+        std::string& edited = c.inSheet ? editedSheet : editedTheme;
+        const std::size_t at = edited.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(edited.find(c.from, at + 1), std::string::npos) << "one place only";
+        edited.replace(at, c.from.size(), c.to);
+        const MadeSkin made = MakeSkin(editedTheme, editedSheet, AsciiOnly);
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        const std::string path = WriteTemporary("edited.she", made.file);
+
+        ASSERT_EQ(attach(SkinPath.c_str(), ""), 0);
+        EXPECT_EQ(Snapshot(c.control).At(c.x, c.y), c.was) << "the carried skin";
+        ASSERT_EQ(attach(path.c_str(), ""), 0) << "attaching again swaps the skin";
+        EXPECT_EQ(Snapshot(c.control).At(c.x, c.y), c.now) << "the edited skin";
+        EXPECT_EQ(detach(), 0);
+        DeleteFileA(path.c_str());
+    }
 }
 
 // Each failure returns its value and installs nothing: no subclass, no hook
