@@ -66,8 +66,8 @@ void PaintBox(HDC dc, const RECT& r, const Box& box) {
     if (source) {
         HGDIOBJ old = SelectObject(source, bitmap);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
-                   part.height, blend);
+        GdiAlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
+                      part.height, blend);
         SelectObject(source, old);
         DeleteDC(source);
     }
@@ -205,40 +205,6 @@ void ExcludeChildren(HWND window, HDC dc) {
     }
 }
 
-void DrawImage(HWND button, HDC dc, const RECT& r) {
-    const LONG style = GetWindowLongW(button, GWL_STYLE);
-    if (style & BS_ICON) {
-        HICON icon = reinterpret_cast<HICON>(SendMessageW(button, BM_GETIMAGE, IMAGE_ICON, 0));
-        ICONINFO info{};
-        if (icon && GetIconInfo(icon, &info)) {
-            BITMAP bm{};
-            GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bm), &bm);
-            const int h = info.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
-            if (info.hbmColor) DeleteObject(info.hbmColor);
-            if (info.hbmMask) DeleteObject(info.hbmMask);
-            DrawIconEx(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - h) / 2, icon, 0,
-                       0, 0, nullptr, DI_NORMAL);
-        }
-        return;
-    }
-    HBITMAP image = reinterpret_cast<HBITMAP>(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
-    BITMAP bm{};
-    if (!image || !GetObjectW(image, sizeof(bm), &bm)) {
-        return;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    if (!source) {
-        return;
-    }
-    HGDIOBJ old = SelectObject(source, image);
-    // the picture's top-left colour is its background: the face shows there
-    TransparentBlt(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - bm.bmHeight) / 2,
-                   bm.bmWidth, bm.bmHeight, source, 0, 0, bm.bmWidth, bm.bmHeight,
-                   GetPixel(source, 0, 0));
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
 UINT ButtonTextFormat(LONG style) {
     UINT format = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
     switch (style & BS_CENTER) {
@@ -284,10 +250,6 @@ void PaintPushButton(const Painter& painter, const WindowFacts& facts, HWND butt
     PaintBox(dc, client, box);
     RECT inside = client;
     InflateRect(&inside, -(box.borderWidth + 2), -(box.borderWidth + 1));
-    if (style & (BS_BITMAP | BS_ICON)) {
-        DrawImage(button, dc, inside);
-        return;
-    }
     wchar_t text[512];
     const int length = TextOf(button, text);
     if (length == 0) {
@@ -416,9 +378,11 @@ COLORREF DefaultTextColour(const Painter& painter, HWND control) {
 }
 
 bool PaintsButton(HWND button) {
-    switch (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) {
+    const LONG style = GetWindowLongW(button, GWL_STYLE);
+    switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON:
         case BS_DEFPUSHBUTTON:
+            return (style & (BS_BITMAP | BS_ICON)) == 0;  // a picture's button is the system's
         case BS_GROUPBOX:
             return true;
         default:

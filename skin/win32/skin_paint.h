@@ -42,8 +42,10 @@ HBRUSH ControlBrush(const Painter& painter, const WindowFacts& facts, HWND paren
                     HDC dc);
 COLORREF DefaultTextColour(const Painter& painter, HWND control);
 
-bool PaintsButton(HWND button);  // push buttons and group boxes, not owner-drawn ones
-bool PaintsStatic(HWND label);   // text kinds only
+// Text push buttons and group boxes: not owner-drawn ones, nor push buttons
+// showing a picture (BS_BITMAP, BS_ICON), which the system draws.
+bool PaintsButton(HWND button);
+bool PaintsStatic(HWND label);  // text kinds only
 void PaintButton(const Painter& painter, const WindowFacts& facts, HWND button, HDC target);
 void PaintStatic(const Painter& painter, const WindowFacts& facts, HWND label, HDC target);
 

@@ -18,7 +18,7 @@ struct Area {
 };
 
 // The part's pixels of a box of width by height, rows top down, 0xAARRGGBB
-// premultiplied by alpha (as AlphaBlend takes them); zero outside the
+// premultiplied by alpha (as GdiAlphaBlend takes them); zero outside the
 // rounded outline. Only the part is computed: a control asks for the bit of
 // its parent's box behind it.
 void RasteriseBox(const Box& box, int width, int height, const Area& part, std::uint32_t* pixels);
