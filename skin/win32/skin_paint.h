@@ -2,10 +2,16 @@
 // the whole top-level window), push buttons in their states, group boxes with
 // their titles, text labels. Every DC handed in has the control's client
 // coordinates; each paint draws into a buffer first and copies it once.
+// Each window is painted at its own dpi: the look's radii, borders, paddings,
+// the caption pill's place and the tile are 96-dpi sizes, scaled at the
+// paint, so a window at 200 % shows the look drawn twice as fine. Text comes
+// in each control's own font, which its program makes at that dpi.
 // Does not decide which windows are skinned or when (skin_windows.h does).
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 #include "skin_look.h"
 
@@ -14,14 +20,26 @@ namespace dorvane::skin {
 // The skin's look and the GDI objects made from it, owned together: made by
 // Make, every object released by Release.
 struct Painter {
+    // The window tile (or the window's colour) as a brush at one dpi.
+    struct TileBrush {
+        int dpi;
+        HBRUSH brush;
+        int side;  // the pattern's side in pixels
+    };
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+
     Look look;
-    HBRUSH tileBrush = nullptr;   // the window tile, or its colour
     HBRUSH groupBrush = nullptr;  // the group box's fill as one colour, for controls we leave alone
-    int tileWidth = 1;
-    int tileHeight = 1;
+    // At 96 dpi from Make on; at another dpi made when a window there is
+    // first painted (a few: one a monitor's scale).
+    mutable std::vector<TileBrush> tiles;
+    DpiForWindow dpiForWindow = nullptr;  // GetDpiForWindow where the system has it
 
     bool Make();  // after look is set; false (nothing held) when GDI refuses
     void Release();
+
+    int Dpi(HWND window) const;  // the window's, within BaseDpi..MaxDpi
+    const TileBrush& TileAt(int dpi) const;
 };
 
 enum class Kind : std::uint8_t { TopLevel, Button, Static };

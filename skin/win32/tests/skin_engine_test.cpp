@@ -13,39 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine_support.h"
 #include "heart_tile.h"
 #include "skin_maker.h"
 #include "skin_reader.h"
 
 namespace dorvane::skin {
 namespace {
-
-using AttachFunction = int(__stdcall*)(const char*, const char*);
-using DetachFunction = int(__stdcall*)();
-
-// Build-tree paths arrive as POSIX paths; Wine's Z: drive is the root.
-std::string WindowsPath(const char* posix) {
-    std::string path = std::string("Z:") + posix;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return path;
-}
-
-const std::string LibraryPath = WindowsPath(DORVANE_SKIN_LIBRARY);
-const std::string SkinPath = WindowsPath(DORVANE_ASSETS_DIR "/kiss.she");
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::uint8_t buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-        std::fclose(f);
-    }
-    return bytes;
-}
 
 std::string WriteTemporary(const char* name, const std::vector<std::uint8_t>& bytes) {
     char folder[MAX_PATH];
@@ -173,35 +147,6 @@ bool PointsInto(LONG_PTR address, HMODULE module) {
     const auto at = static_cast<std::uintptr_t>(address);
     return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
 }
-
-// What a window paints, read back at one point of its client area.
-class Snapshot {
-  public:
-    explicit Snapshot(HWND window) {
-        RECT r;
-        GetClientRect(window, &r);
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, r.right, r.bottom);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        RECT all{0, 0, r.right, r.bottom};
-        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc_), 0);
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-    }
-    ~Snapshot() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
-  private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
 
 POINT InMain(const TestWindow& w, HWND control, int x, int y) {
     POINT p{x, y};
