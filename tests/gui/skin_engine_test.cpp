@@ -29,8 +29,8 @@
 #include "heart_tile.h"
 #include "platform/posix/gbk.h"
 #include "platform/posix/windows_paths.h"
-#include "skin_maker.h"
 #include "skin_reader.h"
+#include "tests/theme_edits.h"
 
 namespace {
 
@@ -445,46 +445,21 @@ TEST_F(SkinEngineTest, AColourChangedInTheThemeSourceReachesTheWindow) {
         return std::string(bytes.begin(), bytes.end());
     };
     const std::string theme = read("theme.txt"), sheet = read("dorvane.qss");
-    const struct {
-        const char* what;
-        bool inSheet;  // else in theme.txt
-        std::string from, to;
-        std::uint32_t was, now;
-        QPoint at;  // in the window
-    } cases[] = {
-        {"the push button's border",
-         true,
-         "border: 1px solid #df86b0;",
-         "border: 1px solid #10c020;",
-         0xFFDF86B0,
-         0xFF10C020,
-         {68, 8}},
-        {"the tile's background",
-         false,
-         "tile = 64 #fdeef5",
-         "tile = 64 #2080f0",
-         0xFFFDEEF5,
-         0xFF2080F0,
-         {1, 1}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string editedTheme = theme, editedSheet = sheet;
-        std::string& edited = c.inSheet ? editedSheet : editedTheme;
-        const std::size_t at = edited.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(edited.find(c.from, at + 1), std::string::npos) << "one place only";
-        edited.replace(at, c.from.size(), c.to);
+    // where each edit shows in LookWidgets' window: the button's top, the tile
+    const QPoint places[] = {{68, 8}, {1, 1}};
+    static_assert(std::size(places) == std::size(dorvane::skin::ThemeEdits));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const dorvane::skin::ThemeEdit& edit = dorvane::skin::ThemeEdits[i];
+        SCOPED_TRACE(edit.what);
         const dorvane::skin::MadeSkin made =
-            dorvane::skin::MakeSkin(editedTheme, editedSheet, dorvane::gbk::FromUtf8);
+            dorvane::skin::MakeEditedSkin(theme, sheet, edit, dorvane::gbk::FromUtf8);
         ASSERT_TRUE(made.error.empty()) << made.error;
-
         for (const auto& [file, colour] :
-             {std::pair{carried_, c.was}, std::pair{made.file, c.now}}) {
+             {std::pair{carried_, edit.was}, std::pair{made.file, edit.now}}) {
             WriteBytes(CarriedSkinFile(), file);
             ASSERT_EQ(attach_(CarriedSkinPath, ""), SkinH_Attached);
             LookWidgets w;
-            const QColor got = Shot(w.window).pixelColor(c.at);
+            const QColor got = Shot(w.window).pixelColor(places[i]);
             EXPECT_TRUE(Near(got, colour, 0)) << got.name().toStdString();
             QApplication::setStyle(before_.styleName);  // plain again for the next skin
             QApplication::setPalette(before_.palette);

@@ -40,6 +40,21 @@ inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return bytes;
 }
 
+// A captioned top-level window of a class of the test's own, ANSI as the
+// program's is, not shown.
+inline HWND TestTopLevel(const char* className, WNDPROC procedure, int width, int height) {
+    WNDCLASSEXA cls{};
+    cls.cbSize = sizeof(cls);
+    cls.lpfnWndProc = procedure;
+    cls.hInstance = GetModuleHandleA(nullptr);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = className;
+    RegisterClassExA(&cls);
+    return CreateWindowExA(0, className, className,
+                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 40, 40,
+                           width, height, nullptr, nullptr, cls.hInstance, nullptr);
+}
+
 // What a window paints (its background, then its client area), on black.
 class Snapshot {
   public:

@@ -79,19 +79,10 @@ class DpiWindow {
   public:
     explicit DpiWindow(bool at96) {
         const HANDLE before = at96 && calls.setThread ? calls.setThread(Unaware) : nullptr;
-        WNDCLASSEXA cls{};
-        cls.cbSize = sizeof(cls);
-        cls.lpfnWndProc = RecordingProc;
-        cls.hInstance = GetModuleHandleA(nullptr);
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "DorvaneSkinDpiTest";
-        RegisterClassExA(&cls);
-        main = CreateWindowExA(0, cls.lpszClassName, "Skin dpi test",
-                               WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 40, 40, 100, 100, nullptr,
-                               nullptr, cls.hInstance, nullptr);
+        main = TestTopLevel("DorvaneSkinDpiTest", RecordingProc, 100, 100);
         dpi = calls.forWindow ? static_cast<int>(calls.forWindow(main)) : 96;
         RECT frame{0, 0, Scaled(400), Scaled(260)};
-        AdjustWindowRectEx(&frame, WS_CAPTION | WS_SYSMENU, FALSE, 0);
+        AdjustWindowRectEx(&frame, GetWindowLongA(main, GWL_STYLE), FALSE, 0);
         SetWindowPos(main, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         font = CreateFontA(-Scaled(12), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,

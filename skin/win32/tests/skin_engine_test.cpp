@@ -15,8 +15,8 @@
 
 #include "engine_support.h"
 #include "heart_tile.h"
-#include "skin_maker.h"
 #include "skin_reader.h"
+#include "tests/theme_edits.h"
 
 namespace dorvane::skin {
 namespace {
@@ -82,16 +82,7 @@ struct Control {
 class TestWindow {
   public:
     TestWindow() {
-        WNDCLASSEXA cls{};
-        cls.cbSize = sizeof(cls);
-        cls.lpfnWndProc = TestWindowProc;
-        cls.hInstance = GetModuleHandleA(nullptr);
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "DorvaneSkinTest";
-        RegisterClassExA(&cls);
-        main = CreateWindowExA(0, "DorvaneSkinTest", "Skin test",
-                               WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 40, 40,
-                               440, 300, nullptr, nullptr, cls.hInstance, nullptr);
+        main = TestTopLevel("DorvaneSkinTest", TestWindowProc, 440, 300);
         group = Child(main, "BUTTON", "Group", BS_GROUPBOX, 10, 10, 200, 150, 1);
         inside = Child(group, "BUTTON", "Inside\nthe group", BS_PUSHBUTTON | BS_MULTILINE, 20, 40,
                        96, 40, 2);
@@ -393,38 +384,28 @@ TEST_F(SkinEngine, AColourChangedInTheThemeSourceReachesTheWindow) {
     };
     const std::string theme = read("theme.txt"), sheet = read("dorvane.qss");
     ASSERT_FALSE(theme.empty() || sheet.empty());
+    // where each edit shows: the push button's top, in the middle; the tile
     RECT push;
     GetClientRect(window.push, &push);
     const struct {
-        const char* what;
-        bool inSheet;  // else in theme.txt
-        std::string from, to;
-        COLORREF was, now;
         HWND control;
         int x, y;
-    } cases[] = {
-        {"the push button's border", true, "border: 1px solid #df86b0;",
-         "border: 1px solid #10c020;", RGB(0xDF, 0x86, 0xB0), RGB(0x10, 0xC0, 0x20), window.push,
-         push.right / 2, 0},
-        {"the tile's background", false, "tile = 64 #fdeef5", "tile = 64 #2080f0",
-         RGB(0xFD, 0xEE, 0xF5), RGB(0x20, 0x80, 0xF0), window.main, 1, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string editedTheme = theme, editedSheet = sheet;
-        std::string& edited = c.inSheet ? editedSheet : editedTheme;
-        const std::size_t at = edited.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(edited.find(c.from, at + 1), std::string::npos) << "one place only";
-        edited.replace(at, c.from.size(), c.to);
-        const MadeSkin made = MakeSkin(editedTheme, editedSheet, AsciiOnly);
+    } places[] = {{window.push, push.right / 2, 0}, {window.main, 1, 1}};
+    static_assert(std::size(places) == std::size(ThemeEdits));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const ThemeEdit& edit = ThemeEdits[i];
+        SCOPED_TRACE(edit.what);
+        const MadeSkin made = MakeEditedSkin(theme, sheet, edit, AsciiOnly);
         ASSERT_TRUE(made.error.empty()) << made.error;
         const std::string path = WriteTemporary("edited.she", made.file);
-
+        const auto colourAt = [&] {
+            const std::uint32_t c = Snapshot(places[i].control).At(places[i].x, places[i].y);
+            return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        };
         ASSERT_EQ(attach(SkinPath.c_str(), ""), 0);
-        EXPECT_EQ(Snapshot(c.control).At(c.x, c.y), c.was) << "the carried skin";
+        EXPECT_EQ(colourAt(), edit.was) << "the carried skin";
         ASSERT_EQ(attach(path.c_str(), ""), 0) << "attaching again swaps the skin";
-        EXPECT_EQ(Snapshot(c.control).At(c.x, c.y), c.now) << "the edited skin";
+        EXPECT_EQ(colourAt(), edit.now) << "the edited skin";
         EXPECT_EQ(detach(), 0);
         DeleteFileA(path.c_str());
     }

@@ -10,14 +10,20 @@
 namespace dorvane::skin {
 namespace {
 
-// Pixels of a rasterised box: corners, border, dashes, the fill's alpha.
-TEST(SkinRaster, PaintsRoundedBordersDashesAndPremultipliedFill) {
+// A box with a red border one pixel wide around a dark blue fill, corners of 6.
+Box RedOnBlue() {
     Box box;
     box.fill.count = 1;
     box.fill.stops[0] = {0, 0xFF204060};
     box.borderWidth = 1;
     box.borderColour = 0xFFFF0000;
     box.radius = 6;
+    return box;
+}
+
+// Pixels of a rasterised box: corners, border, dashes, the fill's alpha.
+TEST(SkinRaster, PaintsRoundedBordersDashesAndPremultipliedFill) {
+    Box box = RedOnBlue();
     const int w = 40, h = 20;
     std::vector<std::uint32_t> px(w * h, 0xDEADBEEF);
     RasteriseBox(box, BaseDpi, w, h, {0, 0, w, h}, px.data());
@@ -71,12 +77,7 @@ TEST(SkinRaster, SizesScaleToTheDpiAsMulDivRounds) {
 
 // A box at 192 dpi: its border twice as wide, its corner twice as round.
 TEST(SkinRaster, PaintsTheBoxAtTheDpi) {
-    Box box;
-    box.fill.count = 1;
-    box.fill.stops[0] = {0, 0xFF204060};
-    box.borderWidth = 1;
-    box.borderColour = 0xFFFF0000;
-    box.radius = 6;
+    const Box box = RedOnBlue();
     const int w = 80, h = 40;
     std::vector<std::uint32_t> px(w * h);
     RasteriseBox(box, 2 * BaseDpi, w, h, {0, 0, w, h}, px.data());
