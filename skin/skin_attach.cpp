@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SkinH_EL.h"
+#include "format/bounded_read.h"
 #include "format/skin_reader.h"
 #include "platform/posix/windows_paths.h"
 #include "theme_applier.h"
@@ -27,53 +28,23 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(const std::string& path) 
     }
     std::optional<std::vector<std::uint8_t>> bytes;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) <= MaxFileSize) {
-        // One byte more than the size says, to notice a file that grew meanwhile.
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t used = 0;
-        while (used < buffer.size()) {
-            const ssize_t got = read(fd, buffer.data() + used, buffer.size() - used);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            used += static_cast<std::size_t>(got);
-        }
-        if (used <= MaxFileSize && used < buffer.size()) {
-            buffer.resize(used);
-            bytes = std::move(buffer);
-        }
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0) {
+        bytes = ReadBounded(static_cast<std::uint64_t>(info.st_size),
+                            [fd](std::uint8_t* into, std::size_t most) -> long {
+                                ssize_t got;
+                                while ((got = read(fd, into, most)) < 0 && errno == EINTR) {
+                                }
+                                return got;
+                            });
     }
     close(fd);
     return bytes;
 }
 
-int ResultOf(ReadError error) {
-    switch (error) {
-        case ReadError::None:
-            return SkinH_Attached;
-        case ReadError::BadHeader:
-            return SkinH_BadHeader;
-        case ReadError::BadBodySize:
-            return SkinH_BadBodySize;
-        case ReadError::BadProperties:
-        case ReadError::CorruptStream:
-            return SkinH_BadStream;
-        case ReadError::BadBody:
-            return SkinH_BadBody;
-        case ReadError::WrongPassword:
-            return SkinH_WrongPassword;
-    }
-    return SkinH_Failed;
-}
-
 int Attach(const char* skinFile, const char* password) {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (application == nullptr || QThread::currentThread() != application->thread()) {
-        return SkinH_NoApplication;
+        return SkinH_WrongThread;
     }
     if (skinFile == nullptr) {
         return SkinH_BadPath;

@@ -11,84 +11,63 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
+
+#include "format/skin_call.h"
 
 namespace dorvane::skin {
 namespace {
 
-// ---- the look -------------------------------------------------------------
+// ---- the look as Qt's brushes and colours -----------------------------------
 
-using Stops = std::initializer_list<std::pair<qreal, QRgb>>;
+// The caption pill has always been this much wider than its text as Qt
+// measures it (the style sheet the look was first drawn with made it so).
+constexpr int CaptionSlack = 4;
 
-QBrush Gradient(bool vertical, Stops stops) {
-    // stretched over whatever is filled, as the skin's gradients always were
-    QLinearGradient gradient(0, 0, vertical ? 0 : 1, vertical ? 1 : 0);
+QColor ColourOf(std::uint32_t argb) {
+    return QColor::fromRgba(static_cast<QRgb>(argb));
+}
+
+// A gradient is stretched over whatever is filled, as the skin's always were.
+QBrush BrushOf(const Fill& fill) {
+    if (fill.count == 0) return QBrush();
+    if (fill.count == 1) return QBrush(ColourOf(fill.stops[0].argb));
+    QLinearGradient gradient(0, 0, fill.horizontal ? 1 : 0, fill.horizontal ? 0 : 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    for (const auto& [at, colour] : stops) gradient.setColorAt(at, QColor::fromRgba(colour));
+    for (std::size_t i = 0; i < fill.count; ++i) {
+        gradient.setColorAt(fill.stops[i].at / qreal(StopScale), ColourOf(fill.stops[i].argb));
+    }
     return QBrush(gradient);
 }
 
-struct Look {
-    QBrush background;
-    QColor border;
-    int radius;
-    bool dashed = false;
-};
-
-constexpr int ButtonRadius = 9;
-constexpr int PillRadius = 4;
-constexpr int GroupBoxTopMargin = 8;  // the frame starts below the caption's middle
-constexpr int CaptionIndent = 10;
-constexpr int CaptionPadding = 6;
-constexpr int CaptionSlack = 4;  // the caption pill has always been this much wider than its text
-const QRgb CardBackground = qRgba(255, 255, 255, 185);
-
-Look ButtonLook(QStyle::State state) {
-    if (!(state & QStyle::State_Enabled)) {
-        return {QColor(0xf6e6ee), QColor(0xe6c7d7), ButtonRadius};
-    }
-    Look look{Gradient(true, {{0, 0xfffff0f7}, {0.45, 0xfffcd3e6}, {1, 0xfff3a6ca}}),
-              QColor(0xdf86b0), ButtonRadius};
-    if (state & QStyle::State_MouseOver) {
-        look = {Gradient(true, {{0, 0xfffff8fb}, {0.45, 0xfffde2ef}, {1, 0xfff7bcd8}}),
-                QColor(0xc9609a), ButtonRadius};
-    }
-    if (state & QStyle::State_Sunken) {
-        look = {Gradient(true, {{0, 0xffec94bd}, {1, 0xfffbd0e4}}), QColor(0xb54c86), ButtonRadius};
-    }
-    if (state & QStyle::State_HasFocus) look.border = QColor(0x9b7fd4);
-    return look;
+const Box& InState(const std::array<Box, ButtonStates>& boxes, ButtonState state) {
+    return boxes[static_cast<std::size_t>(state)];
 }
 
-// Flat push buttons and tool buttons: opaque, so a label under one does not
-// show through; no focus colour.
-Look PillLook(QStyle::State state) {
-    const bool enabled = state & QStyle::State_Enabled;
-    if (enabled && (state & QStyle::State_Sunken)) {
-        return {QColor(0xf3b6d2), QColor(0xb54c86), PillRadius};
-    }
-    if (enabled && (state & QStyle::State_MouseOver)) {
-        return {QColor(0xfde0ee), QColor(0xd872a6), PillRadius};
-    }
-    return {QColor(0xfff4fa), QColor(0xeab3cf), PillRadius};
+Box ButtonLook(const Look& look, QStyle::State state) {
+    if (!(state & QStyle::State_Enabled)) return InState(look.button, ButtonState::Disabled);
+    Box box = InState(look.button, ButtonState::Normal);
+    if (state & QStyle::State_MouseOver) box = InState(look.button, ButtonState::Hover);
+    if (state & QStyle::State_Sunken) box = InState(look.button, ButtonState::Pressed);
+    if (state & QStyle::State_HasFocus) box.borderColour = look.focusBorder;
+    return box;
 }
 
-Look GroupBoxLook() {
-    return {Gradient(true, {{0, qRgba(255, 250, 253, 215)}, {1, qRgba(240, 230, 255, 200)}}),
-            QColor(0xe7a7c8), 10};
+// Flat push buttons and tool buttons: no focus colour.
+const Box& PillLook(const Look& look, QStyle::State state) {
+    if (!(state & QStyle::State_Enabled)) return InState(look.flatButton, ButtonState::Disabled);
+    if (state & QStyle::State_Sunken) return InState(look.flatButton, ButtonState::Pressed);
+    if (state & QStyle::State_MouseOver) return InState(look.flatButton, ButtonState::Hover);
+    return InState(look.flatButton, ButtonState::Normal);
 }
 
-Look CaptionLook() {
-    return {Gradient(false, {{0, 0xffffe4f1}, {1, 0xffece2ff}}), QColor(0xe2b0d2), 6};
-}
-
-Look CardLook() {
-    return {QColor::fromRgba(CardBackground), QColor(0xec97c0), 6, true};
-}
-
-Look TipLook() {
-    return {QColor(0xfff5fa), QColor(0xe7a7c8), PillRadius};
+// A box's contents: inside its border and padding.
+QRect Inside(const QRect& r, const Box& box) {
+    const int x = box.borderWidth + box.paddingX, y = box.borderWidth + box.paddingY;
+    return r.adjusted(x, y, -x, -y);
 }
 
 // ---- drawing --------------------------------------------------------------
@@ -151,17 +130,23 @@ void DrawBorder(QPainter* p, const QRect& box, const QColor& colour, int radius,
     arc(cornerRight, r.y(), 45, 45);
 }
 
-void DrawBox(QPainter* p, const QRect& box, const Look& look) {
-    if (!box.isValid()) return;
-    const int radius = FittingRadius(box, look.radius);
+void DrawBox(QPainter* p, const QRect& rect, const Box& box) {
+    if (!rect.isValid()) return;
+    const int radius = FittingRadius(rect, box.radius);
+    const QBrush fill = BrushOf(box.fill);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     if (radius > 0) {
-        p->fillPath(Outline(box, radius), look.background);
+        p->fillPath(Outline(rect, radius), fill);
     } else {
-        p->fillRect(box, look.background);
+        p->fillRect(rect, fill);
     }
-    DrawBorder(p, box, look.border, radius, look.dashed);
+    // a wider border is rings of one pixel, each inside the one before
+    for (int ring = 0; ring < box.borderWidth; ++ring) {
+        const QRect inner = rect.adjusted(ring, ring, -ring, -ring);
+        if (!inner.isValid()) break;
+        DrawBorder(p, inner, ColourOf(box.borderColour), std::max(radius - ring, 0), box.dashed);
+    }
     p->restore();
 }
 
@@ -194,29 +179,28 @@ bool IsPill(const QStyleOptionButton& option) {
     return option.features & QStyleOptionButton::Flat;
 }
 
-QRect ButtonContents(const QRect& r) {
-    return r.adjusted(1, 1, -1, -1);
-}
-
 // What polish changed on a widget, kept on the widget itself (so it goes with
 // it) as [palette before, flags].
 const char* const SavedProperty = "_dorvane_skin_saved";
-// Set on flat push buttons: a button that paints its own fill and frame
-// leaves them to the pill (the program's picture button reads it).
-const char* const PaintsPanelProperty = "dorvaneSkinPaintsPanel";
 enum SavedFlag { HadOwnPalette = 1, HadStyledBackground = 2 };
-
-// The caption pill stands at the left, whatever the box's alignment: the
-// look has always put it there.
-QRect CaptionRect(const QStyleOptionGroupBox& box) {
-    const QSize text(box.fontMetrics.horizontalAdvance(box.text), box.fontMetrics.height());
-    const QSize size(text.width() + 2 * CaptionPadding + 2 + CaptionSlack, text.height() + 2);
-    return QRect(QPoint(box.rect.left() + CaptionIndent, box.rect.top()), size);
-}
 
 }  // namespace
 
-SkinStyle::SkinStyle(QStyle* base) : QProxyStyle(base) {}
+SkinStyle::SkinStyle(QStyle* base, const Look& look) : QProxyStyle(base), look_(look) {}
+
+const Box& SkinStyle::ButtonBox(const QStyleOptionButton& option) const {
+    return InState(IsPill(option) ? look_.flatButton : look_.button, ButtonState::Normal);
+}
+
+// The caption pill stands at the left, whatever the box's alignment: the
+// look has always put it there.
+QRect SkinStyle::CaptionRect(const QStyleOptionGroupBox& box) const {
+    const Box& title = look_.groupTitle;
+    const QSize text(box.fontMetrics.horizontalAdvance(box.text), box.fontMetrics.height());
+    const QSize size(text.width() + 2 * (title.borderWidth + title.paddingX) + CaptionSlack,
+                     text.height() + 2 * (title.borderWidth + title.paddingY));
+    return QRect(QPoint(box.rect.left() + look_.titleLeft, box.rect.top()), size);
+}
 
 void SkinStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
@@ -243,7 +227,7 @@ void SkinStyle::polish(QWidget* widget) {
     if (card || tip) {
         // the label fills itself with its Button colour, then asks for its
         // card; a tip's window shows its Window colour at the pill's corners
-        const QColor background = (card ? CardLook() : TipLook()).background.color();
+        const QColor background = ColourOf((card ? look_.label : look_.tip).fill.ColourAt(0));
         for (QPalette::ColorRole role :
              {QPalette::Base, QPalette::Button, QPalette::Window, widget->backgroundRole()}) {
             palette.setColor(role, background);
@@ -274,15 +258,15 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     switch (element) {
         case PE_Widget:
             if (IsCard(widget) || IsTip(widget)) {
-                DrawBox(painter, option->rect, IsTip(widget) ? TipLook() : CardLook());
+                DrawBox(painter, option->rect, IsTip(widget) ? look_.tip : look_.label);
                 return;
             }
             break;
         case PE_PanelButtonTool:
-            DrawBox(painter, option->rect, PillLook(option->state));
+            DrawBox(painter, option->rect, PillLook(look_, option->state));
             return;
         case PE_PanelTipLabel:
-            DrawBox(painter, option->rect, TipLook());
+            DrawBox(painter, option->rect, look_.tip);
             return;
         case PE_FrameFocusRect:
             if (qobject_cast<const QToolButton*>(widget) != nullptr) return;
@@ -297,8 +281,9 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (button != nullptr && element == CE_PushButtonBevel) {
-        DrawBox(painter, button->rect,
-                IsPill(*button) ? PillLook(button->state) : ButtonLook(button->state));
+        DrawBox(
+            painter, button->rect,
+            IsPill(*button) ? PillLook(look_, button->state) : ButtonLook(look_, button->state));
         return;
     }
     if (button != nullptr && element == CE_PushButton) {
@@ -326,9 +311,16 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
 
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                   const QSize& contents, const QWidget* widget) const {
-    // A button is its contents in a one-pixel border, with no padding and no
-    // least width: captions wrap inside the window's 96 x 24 type buttons.
-    if (type == CT_PushButton || type == CT_ToolButton) return contents + QSize(2, 2);
+    // A button is its contents in its border and padding, with no least
+    // width: captions wrap inside the window's 96 x 24 type buttons.
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const Box* box = type == CT_PushButton && button != nullptr ? &ButtonBox(*button)
+                     : type == CT_ToolButton ? &InState(look_.flatButton, ButtonState::Normal)
+                                             : nullptr;
+    if (box != nullptr) {
+        return contents + QSize(2 * (box->borderWidth + box->paddingX),
+                                2 * (box->borderWidth + box->paddingY));
+    }
     return QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
@@ -341,12 +333,12 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
     if (box->subControls & SC_GroupBoxFrame) {
         DrawBox(painter, proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget),
-                GroupBoxLook());
+                look_.groupBox);
     }
     if ((box->subControls & SC_GroupBoxLabel) && !box->text.isEmpty()) {
         const QRect caption = proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
-        DrawBox(painter, caption, CaptionLook());
-        const QRect text = caption.adjusted(1 + CaptionPadding, 1, -1 - CaptionPadding, -1);
+        DrawBox(painter, caption, look_.groupTitle);
+        const QRect text = Inside(caption, look_.groupTitle);
         proxy()->drawItemText(painter, text, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                               box->state & State_Enabled, box->text, QPalette::WindowText);
     }
@@ -357,10 +349,13 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option,
     switch (element) {
         case SE_PushButtonContents:
         case SE_PushButtonFocusRect:
-            return ButtonContents(option->rect);  // inside the one-pixel border, no padding
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                return Inside(option->rect, ButtonBox(*button));
+            }
+            break;
         case SE_FrameContents:
         case SE_ShapedFrameContents:
-            if (IsCard(widget)) return option->rect.adjusted(1, 1, -1, -1);
+            if (IsCard(widget)) return Inside(option->rect, look_.label);
             break;
         default:
             break;
@@ -374,9 +369,9 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     if (control == CC_GroupBox && box != nullptr && !(box->subControls & SC_GroupBoxCheckBox)) {
         switch (subControl) {
             case SC_GroupBoxFrame:
-                return box->rect.adjusted(0, GroupBoxTopMargin, 0, 0);
+                return box->rect.adjusted(0, look_.groupFrameTop, 0, 0);
             case SC_GroupBoxContents:
-                return box->rect.adjusted(1, GroupBoxTopMargin + 1, -1, -1);
+                return Inside(box->rect.adjusted(0, look_.groupFrameTop, 0, 0), look_.groupBox);
             case SC_GroupBoxLabel:
                 return CaptionRect(*box);
             default:

@@ -1,23 +1,27 @@
-// The skin's look drawn by a style of the engine's own, laid over the
-// theme's base style: rounded gradient buttons, soft pills for flat and tool
-// buttons, tinted group boxes with a pill caption, and a dashed card behind
-// word-wrapped labels. An application style sheet would draw the same, but
-// makes Qt polish every widget through its slowest path; this style does its
-// work in a handful of paint calls and changes a widget only where the look
-// needs it (a label's card; a property telling a flat button that paints its
-// own fill to leave it to the pill), undoing it in unpolish.
+// The skin's look (format/skin_look.h) drawn by a style of the engine's own,
+// laid over the theme's base style: the push buttons' boxes in their states,
+// pills for flat and tool buttons, the group boxes with their caption pills,
+// the word-wrapped labels' cards and the tool tips, each as the look says.
+// An application style sheet would draw the same, but makes Qt polish every
+// widget through its slowest path; this style does its work in a handful of
+// paint calls and changes a widget only where the look needs it (a label's
+// card; a property telling a flat button that paints its own fill to leave it
+// to the pill), undoing it in unpolish.
 // It lives in the engine library, so the engine replaces it with a plain base
 // style before the library is unloaded (see skin_attach.cpp).
 #pragma once
 
 #include <QProxyStyle>
+#include <QStyleOption>
+
+#include "format/skin_look.h"
 
 namespace dorvane::skin {
 
 class SkinStyle : public QProxyStyle {
   public:
-    // takes ownership of base
-    explicit SkinStyle(QStyle* base);
+    // takes ownership of base; keeps a copy of the look
+    SkinStyle(QStyle* base, const Look& look);
 
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
@@ -36,6 +40,12 @@ class SkinStyle : public QProxyStyle {
                          SubControl subControl, const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override;
+
+  private:
+    const Box& ButtonBox(const QStyleOptionButton& option) const;
+    QRect CaptionRect(const QStyleOptionGroupBox& box) const;
+
+    Look look_;
 };
 
 }  // namespace dorvane::skin

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "format/heart_tile.h"
 #include "skin_style.h"
 
 namespace dorvane::skin {
@@ -53,12 +54,14 @@ QColor ColourOf(std::uint32_t argb) {
 }
 
 // The image owns its pixels: nothing points back into the theme or the library.
-QImage ImageOf(const Tile& tile) {
-    QImage image(tile.width, tile.height, QImage::Format_ARGB32);
-    for (int y = 0; y < tile.height; ++y) {
+QImage ImageOf(const TileRecipe& recipe) {
+    const int side = recipe.side;
+    const std::vector<std::uint32_t> pixels = DrawTile(recipe, side);
+    QImage image(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < tile.width; ++x) {
-            row[x] = tile.argb[static_cast<std::size_t>(y) * tile.width + x];
+        for (int x = 0; x < side; ++x) {
+            row[x] = pixels[static_cast<std::size_t>(y) * side + x];
         }
     }
     return image;
@@ -70,8 +73,8 @@ QPalette PaletteOf(const Theme& theme, const QStyle& style) {
         palette.setColor(QtGroups[static_cast<std::size_t>(e.group)],
                          QtRoles[static_cast<std::size_t>(e.role)], ColourOf(e.argb));
     }
-    if (!theme.windowTile.argb.empty()) {
-        const QImage tile = ImageOf(theme.windowTile);
+    if (theme.look.tile.side != 0) {
+        const QImage tile = ImageOf(theme.look.tile);
         if (!tile.isNull()) {
             palette.setBrush(QPalette::All, QPalette::Window, QBrush(tile));
         }
@@ -124,8 +127,8 @@ bool ApplyTheme(QApplication&, const Theme& theme) {
         return false;
     }
     const QPalette palette = PaletteOf(theme, *base);
-    // No style sheet: the skin's style draws the look the sheet describes.
-    auto* style = new SkinStyle(base.release());
+    // No style sheet: the skin's style draws the look, widget by widget.
+    auto* style = new SkinStyle(base.release(), theme.look);
     installed.Record(style, baseName);
     // The palette first: setStyle polishes the widgets already polished, and
     // what polish hands a widget must be the theme's colours.

@@ -2,8 +2,10 @@
 // Every offset and length is checked against the body before it is read.
 #include <lzma.h>
 
-#include <optional>
+#include <algorithm>
+#include <initializer_list>
 
+#include "look_layout.h"
 #include "password_check.h"
 #include "skin_reader.h"
 
@@ -22,44 +24,6 @@ bool IsStyleName(Bytes bytes) {
         if (!ok) {
             return false;
         }
-    }
-    return true;
-}
-
-// Well-formed UTF-8 without zero bytes: shortest forms, no surrogates.
-bool IsCleanUtf8(Bytes bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::uint8_t c = bytes[i];
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (c == 0) {
-            return false;
-        } else if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (bytes.size() - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) {
-                return false;
-            }
-            code = code << 6 | (bytes[i + k] & 0x3F);
-        }
-        constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
     }
     return true;
 }
@@ -89,30 +53,83 @@ bool ParsePalette(Bytes bytes, Theme& theme) {
     return true;
 }
 
-bool ParseStyleSheet(Bytes bytes, Theme& theme) {
-    if (bytes.size() > MaxStyleSheetSize || !IsCleanUtf8(bytes)) {
-        return false;
+// Reads the look's fields in the section's order, each against its bound;
+// past the section's end every read fails and gives zero.
+class LookReader {
+  public:
+    explicit LookReader(Bytes bytes) : bytes_(bytes) {}
+
+    void Byte(std::uint8_t& value, std::uint8_t most) {
+        value = Next();
+        ok_ = ok_ && value <= most;
     }
-    theme.styleSheet.assign(bytes.begin(), bytes.end());
+    void Flag(bool& value) {
+        const std::uint8_t byte = Next();
+        ok_ = ok_ && byte <= 1;
+        value = byte == 1;
+    }
+    void Half(std::uint16_t& value, std::uint16_t most) {
+        value = static_cast<std::uint16_t>(Next() | Next() << 8);
+        ok_ = ok_ && value <= most;
+    }
+    void Colour(std::uint32_t& value) {
+        value = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            value |= static_cast<std::uint32_t>(Next()) << shift;
+        }
+    }
+    void Zero(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            ok_ = ok_ && Next() == 0;
+        }
+    }
+    bool Whole() const { return ok_ && at_ == bytes_.size(); }
+
+  private:
+    std::uint8_t Next() {
+        if (at_ >= bytes_.size()) {
+            ok_ = false;
+            return 0;
+        }
+        return bytes_[at_++];
+    }
+
+    Bytes bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+// What the field bounds alone cannot say: stops in order, none past the
+// count, and a tile big enough to hold its hearts.
+bool FillHolds(const Fill& fill) {
+    for (std::size_t i = 0; i < Fill::MaxStops; ++i) {
+        const GradientStop& stop = fill.stops[i];
+        if (i >= fill.count ? !(stop == GradientStop{}) : i > 0 && stop.at < fill.stops[i - 1].at) {
+            return false;
+        }
+    }
     return true;
 }
 
-bool ParseTile(Bytes bytes, Theme& theme) {
-    if (bytes.size() < 4) {
+bool ParseLook(Bytes bytes, Theme& theme) {
+    if (bytes.size() != LookSize) {
         return false;
     }
-    const std::uint16_t width = ReadLe16(bytes.data());
-    const std::uint16_t height = ReadLe16(bytes.data() + 2);
-    if (width == 0 || height == 0 || width > MaxTileSide || height > MaxTileSide ||
-        bytes.size() != 4 + std::size_t{width} * height * 4) {
+    Look look;
+    LookReader reader(bytes);
+    WalkLook(reader, look);
+    bool fills = true;
+    const auto check = [&](const Box& box) { fills = fills && FillHolds(box.fill); };
+    for (const Box& box : look.button) check(box);
+    for (const Box& box : look.flatButton) check(box);
+    for (const Box* box :
+         {&look.groupBox, &look.groupTitle, &look.label, &look.messageText, &look.tip}) {
+        check(*box);
+    }
+    if (!reader.Whole() || !fills || (look.tile.side != 0 && look.tile.side < MinTileSide)) {
         return false;
     }
-    theme.windowTile.width = width;
-    theme.windowTile.height = height;
-    theme.windowTile.argb.resize(std::size_t{width} * height);
-    for (std::size_t i = 0; i < theme.windowTile.argb.size(); ++i) {
-        theme.windowTile.argb[i] = ReadLe32(bytes.data() + 4 + i * 4);
-    }
+    theme.look = look;
     return true;
 }
 
@@ -125,8 +142,7 @@ struct SectionKind {
 constexpr SectionKind SectionKinds[] = {
     {StyleTag, true, ParseStyle},
     {PaletteTag, true, ParsePalette},
-    {StyleSheetTag, true, ParseStyleSheet},
-    {TileTag, false, ParseTile},
+    {LookTag, true, ParseLook},
 };
 constexpr std::size_t KindCount = std::size(SectionKinds);
 

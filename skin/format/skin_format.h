@@ -1,6 +1,49 @@
 // The skin file and its body as bytes: the constants, limits and plain theme
-// data that the engine, the generator and the tests share. No Qt here, so the
-// reader can be fuzzed on its own. The layout is described in SkinH_EL.h.
+// data that the engines, the generator and the tests share. No Qt here, so the
+// reader can be fuzzed on its own.
+//
+// The skin file (all numbers little-endian):
+//
+//   offset  size  field
+//   0       4     ".SHE" (2E 53 48 45)
+//   4       2     00 03
+//   6       4     body size after decompression; at most 4 MiB
+//   10      5     LZMA properties: lc/lp/pb byte, dictionary size
+//   15      ...   raw LZMA1 stream of exactly the body size (an end marker
+//                 after it is allowed), then anything (our file: zeros)
+//
+// The body:
+//
+//   offset  size  field
+//   0       4     "DVTH"
+//   4       2     version, 2
+//   6       2     section count, at most 16
+//   8       4     body size, equal to the size declared in the file header
+//   12      4     CRC-32 of the body from offset 16 to its end
+//   16      8     password check: FNV-1a 64 of "dorvane skin password:"
+//                 followed by the password's GBK bytes
+//   24      8     reserved, zero
+//   32      12*n  section table: tag (4 ASCII), offset, length; each section
+//                 lies after the table and inside the body
+//   ...           the sections, then zero padding (our body: 175,192 bytes)
+//
+// Sections (each tag at most once; tags not listed here are skipped):
+//
+//   "STYL"  required; the base style's name in ASCII (letters, digits, - _;
+//           at most 32 bytes), made with QStyleFactory, e.g. "Fusion"
+//   "PALT"  required; 8 bytes an entry, at most 128: role, group, 0, 0, then
+//           the colour as 0xAARRGGBB. Roles: 0 Window, 1 WindowText, 2 Base,
+//           3 AlternateBase, 4 ToolTipBase, 5 ToolTipText, 6 PlaceholderText,
+//           7 Text, 8 Button, 9 ButtonText, 10 BrightText, 11 Light,
+//           12 Midlight, 13 Dark, 14 Mid, 15 Shadow, 16 Highlight,
+//           17 HighlightedText, 18 Link, 19 LinkVisited. Groups: 0 all,
+//           1 active, 2 inactive, 3 disabled. The Linux engine lays them
+//           over the base style's standard palette, in order; the look
+//           carries the colours the Windows engine needs.
+//   "LOOK"  required; the look both engines paint (skin_look.h): a box for
+//           each kind of control and state, the caption pill's place, the
+//           window's colours and the tile's recipe; 656 bytes, field by
+//           field in look_layout.h
 #pragma once
 
 #include <array>
@@ -9,6 +52,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "skin_look.h"
 
 namespace dorvane::skin {
 
@@ -36,7 +81,7 @@ inline constexpr std::uint64_t DecoderMemoryLimit = 16u << 20;
 
 // The body: a header, a section table, the sections, zero padding.
 inline constexpr std::array<std::uint8_t, 4> BodyMagic{'D', 'V', 'T', 'H'};
-inline constexpr std::uint16_t BodyVersion = 1;
+inline constexpr std::uint16_t BodyVersion = 2;
 inline constexpr std::size_t BodyHeaderSize = 32;
 inline constexpr std::size_t SectionEntrySize = 12;
 inline constexpr std::size_t MaxSections = 16;
@@ -50,14 +95,11 @@ constexpr std::uint32_t Tag(const char (&name)[5]) {
 }
 inline constexpr std::uint32_t StyleTag = Tag("STYL");
 inline constexpr std::uint32_t PaletteTag = Tag("PALT");
-inline constexpr std::uint32_t StyleSheetTag = Tag("QSS ");
-inline constexpr std::uint32_t TileTag = Tag("TILE");
+inline constexpr std::uint32_t LookTag = Tag("LOOK");
 
 inline constexpr std::size_t MaxStyleNameSize = 32;
 inline constexpr std::size_t PaletteEntrySize = 8;
 inline constexpr std::size_t MaxPaletteEntries = 128;
-inline constexpr std::size_t MaxStyleSheetSize = 256u << 10;
-inline constexpr std::uint16_t MaxTileSide = 256;
 
 // Palette roles by our own numbers, so the file does not depend on Qt's.
 enum class PaletteRole : std::uint8_t {
@@ -116,19 +158,10 @@ struct PaletteEntry {
     friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
-// A picture tiled over the window background; empty when the theme has none.
-struct Tile {
-    std::uint16_t width = 0;
-    std::uint16_t height = 0;
-    std::vector<std::uint32_t> argb;  // rows top to bottom, 0xAARRGGBB, not premultiplied
-    friend bool operator==(const Tile&, const Tile&) = default;
-};
-
 struct Theme {
     std::string baseStyle;  // a style Qt makes by name, e.g. "Fusion"
     std::vector<PaletteEntry> palette;
-    std::string styleSheet;  // UTF-8
-    Tile windowTile;
+    Look look;
     friend bool operator==(const Theme&, const Theme&) = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "look_layout.h"
 #include "password_check.h"
 
 namespace dorvane::skin {
@@ -25,6 +26,20 @@ void AppendLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     PutLe32(out, out.size() - 4, v);
 }
 
+// Writes the look's fields in the section's order; the bounds are the reader's.
+struct LookWriter {
+    std::vector<std::uint8_t>& out;
+
+    void Byte(std::uint8_t value, std::uint8_t) { out.push_back(value); }
+    void Flag(bool value) { out.push_back(value ? 1 : 0); }
+    void Half(std::uint16_t value, std::uint16_t) {
+        out.push_back(static_cast<std::uint8_t>(value));
+        out.push_back(static_cast<std::uint8_t>(value >> 8));
+    }
+    void Colour(std::uint32_t value) { AppendLe32(out, value); }
+    void Zero(std::size_t count) { out.insert(out.end(), count, 0); }
+};
+
 }  // namespace
 
 std::vector<Section> SectionsOf(const Theme& theme) {
@@ -39,16 +54,10 @@ std::vector<Section> SectionsOf(const Theme& theme) {
         AppendLe32(palette.bytes, e.argb);
     }
     sections.push_back(std::move(palette));
-    sections.push_back({StyleSheetTag, {theme.styleSheet.begin(), theme.styleSheet.end()}});
-    if (!theme.windowTile.argb.empty()) {
-        Section tile{TileTag, std::vector<std::uint8_t>(4)};
-        PutLe16(tile.bytes, 0, theme.windowTile.width);
-        PutLe16(tile.bytes, 2, theme.windowTile.height);
-        for (std::uint32_t pixel : theme.windowTile.argb) {
-            AppendLe32(tile.bytes, pixel);
-        }
-        sections.push_back(std::move(tile));
-    }
+    Section look{LookTag, {}};
+    LookWriter writer{look.bytes};
+    WalkLook(writer, theme.look);
+    sections.push_back(std::move(look));
     return sections;
 }
 

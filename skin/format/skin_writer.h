@@ -19,8 +19,7 @@ struct Section {
     std::vector<std::uint8_t> bytes;
 };
 
-// The sections a theme is stored as: style, palette, style sheet, and the
-// tile when it has one.
+// The sections a theme is stored as: style, palette, look.
 std::vector<Section> SectionsOf(const Theme& theme);
 
 // Header, section table and sections, zero-padded to exactly bodySize; the

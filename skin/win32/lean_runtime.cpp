@@ -29,6 +29,10 @@ void __throw_bad_alloc() {
     std::abort();
 }
 
+void __throw_bad_array_new_length() {
+    std::abort();
+}
+
 void __throw_length_error(const char*) {
     std::abort();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "bounded_read.h"
 #include "skin_reader.h"
 #include "skin_windows.h"
 
@@ -23,50 +24,23 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(const char* path) {
     }
     std::optional<std::vector<std::uint8_t>> bytes;
     LARGE_INTEGER size{};
-    if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-        static_cast<std::uint64_t>(size.QuadPart) <= MaxFileSize) {
-        // One byte more than the size says, to notice a file that grew meanwhile.
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size.QuadPart) + 1);
-        std::size_t used = 0;
-        DWORD got = 0;
-        while (used < buffer.size() &&
-               ReadFile(file, buffer.data() + used, static_cast<DWORD>(buffer.size() - used), &got,
-                        nullptr) &&
-               got > 0) {
-            used += got;
-        }
-        if (used < buffer.size()) {
-            buffer.resize(used);
-            bytes = std::move(buffer);
-        }
+    if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart >= 0) {
+        bytes = ReadBounded(static_cast<std::uint64_t>(size.QuadPart),
+                            [file](std::uint8_t* into, std::size_t most) -> long {
+                                DWORD got = 0;
+                                return ReadFile(file, into, static_cast<DWORD>(most), &got, nullptr)
+                                           ? static_cast<long>(got)
+                                           : -1;
+                            });
     }
     CloseHandle(file);
     return bytes;
 }
 
-int ResultOf(ReadError error) {
-    switch (error) {
-        case ReadError::None:
-            return SkinH_Attached;
-        case ReadError::BadHeader:
-            return SkinH_BadHeader;
-        case ReadError::BadBodySize:
-            return SkinH_BadBodySize;
-        case ReadError::BadProperties:
-        case ReadError::CorruptStream:
-            return SkinH_BadStream;
-        case ReadError::BadBody:
-            return SkinH_BadBody;
-        case ReadError::WrongPassword:
-            return SkinH_WrongPassword;
-    }
-    return SkinH_Failed;
-}
-
 int Attach(const char* skinFile, const char* password) {
     const DWORD attachedOn = SkinThread();
     if (attachedOn != 0 && attachedOn != GetCurrentThreadId()) {
-        return SkinH_OtherThread;
+        return SkinH_WrongThread;
     }
     if (skinFile == nullptr || skinFile[0] == 0) {
         return SkinH_BadPath;
@@ -80,8 +54,7 @@ int Attach(const char* skinFile, const char* password) {
         return ResultOf(skin.error);
     }
     auto* painter = new Painter;
-    painter->theme = std::move(skin.theme);
-    MakeLook(painter->theme, painter->look);
+    painter->look = skin.theme.look;
     if (!painter->Make()) {
         delete painter;
         return SkinH_Failed;

@@ -1,7 +1,7 @@
 /* Our skin engine for Windows, SkinH_EL.dll (PE32, i386): the same skin file
- * as the Linux engine (layout in ../SkinH_EL.h), painted onto the calling
- * thread's windows with GDI. Exports, undecorated, with the standard Windows
- * calling convention (the callee removes the arguments):
+ * as the Linux engine (layout in ../format/skin_format.h), its look
+ * (../format/skin_look.h) painted onto the calling thread's windows with GDI. Exports, undecorated,
+ * with the standard Windows calling convention (the callee removes the arguments):
  *
  *   int SkinH_AttachEx(const char* skinFile, const char* password);
  *   int SkinH_Detach(void);
@@ -11,8 +11,9 @@
  * and the BUTTON and STATIC controls inside them, and hooks the thread's
  * window creation so that windows made later (message boxes too) are
  * skinned as well. Attaching again on the same thread swaps the skin.
- * It returns 0 when the skin was attached; any other result means nothing
- * was installed and a skin attached earlier stays as it was.
+ * It returns 0 when the skin was attached; any other result (SkinH_Result,
+ * in ../format/skin_call.h, shared with the Linux engine) means nothing was
+ * installed and a skin attached earlier stays as it was.
  *
  * SkinH_Detach removes the skin from every window, the hook and every GDI
  * object of the engine, and repaints the windows plain. It returns 0 when a
@@ -26,28 +27,11 @@
 #ifndef DORVANE_SKIN_ENGINE_H
 #define DORVANE_SKIN_ENGINE_H
 
-#ifdef __cplusplus
+#include "skin_call.h" /* enum SkinH_Result */
+
 extern "C" {
-#endif
-
-enum SkinH_Result {
-    SkinH_Attached = 0,
-    SkinH_OtherThread = 1, /* a skin is attached on another thread */
-    SkinH_BadPath = 2,     /* null or empty path */
-    SkinH_Unreadable = 3,  /* missing, not a disk file, unreadable, over 1 MiB */
-    SkinH_BadHeader = 4,   /* not a skin file: short header, wrong magic or version */
-    SkinH_BadBodySize = 5, /* declared body size out of bounds */
-    SkinH_BadStream = 6,   /* LZMA properties or stream invalid, or the wrong size came out */
-    SkinH_BadBody = 7,     /* the body's header, checksum or sections do not hold */
-    SkinH_WrongPassword = 8,
-    SkinH_Failed = 10 /* the system refused a hook or GDI object, or memory ran out */
-};
-
 int __stdcall SkinH_AttachEx(const char* skinFile, const char* password);
 int __stdcall SkinH_Detach(void);
-
-#ifdef __cplusplus
 }
-#endif
 
 #endif

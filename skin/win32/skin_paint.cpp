@@ -1,7 +1,9 @@
 #include "skin_paint.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "heart_tile.h"
 #include "skin_raster.h"
 
 namespace dorvane::skin {
@@ -38,9 +40,9 @@ class Buffer {
     HGDIOBJ old_;
 };
 
-// A box of the style sheet blended over what the DC already shows.
+// A box of the look blended over what the DC already shows.
 // Only the part the DC can show is computed.
-void PaintBox(HDC dc, const RECT& r, const Box& box) {
+void PaintBox(HDC dc, const RECT& r, const Box& box, int dpi) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     RECT shown;
     if (w <= 0 || h <= 0 || !IsVisible(box) || GetClipBox(dc, &shown) == ERROR ||
@@ -60,13 +62,13 @@ void PaintBox(HDC dc, const RECT& r, const Box& box) {
     if (!bitmap) {
         return;
     }
-    RasteriseBox(box, w, h, part, static_cast<std::uint32_t*>(bits));
+    RasteriseBox(box, dpi, w, h, part, static_cast<std::uint32_t*>(bits));
     HDC source = CreateCompatibleDC(dc);
     if (source) {
         HGDIOBJ old = SelectObject(source, bitmap);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
-                   part.height, blend);
+        GdiAlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
+                      part.height, blend);
         SelectObject(source, old);
         DeleteDC(source);
     }
@@ -80,22 +82,51 @@ int Modulo(int value, int by) {
 
 // The tile lies from the top-level window's client origin, so it runs on
 // unbroken across every control that shows it.
-void AlignTile(const Painter& painter, HWND window, HDC dc) {
+HBRUSH AlignTile(const Painter& painter, HWND window, HDC dc) {
+    const Painter::TileBrush& tile = painter.TileAt(painter.Dpi(window));
     POINT origin{0, 0};
     MapWindowPoints(GetAncestor(window, GA_ROOT), window, &origin, 1);
     POINT viewport{};
     GetViewportOrgEx(dc, &viewport);
-    SetBrushOrgEx(dc, Modulo(origin.x + viewport.x, painter.tileWidth),
-                  Modulo(origin.y + viewport.y, painter.tileHeight), nullptr);
+    SetBrushOrgEx(dc, Modulo(origin.x + viewport.x, tile.side),
+                  Modulo(origin.y + viewport.y, tile.side), nullptr);
+    return tile.brush;
 }
 
 void FillTile(const Painter& painter, HWND window, HDC dc, const RECT& r) {
     POINT old{};
     GetBrushOrgEx(dc, &old);
-    AlignTile(painter, window, dc);
-    FillRect(dc, &r, painter.tileBrush);
+    FillRect(dc, &r, AlignTile(painter, window, dc));
     SetBrushOrgEx(dc, old.x, old.y, nullptr);
 }
+
+// The tile drawn at the dpi (or the window's colour), as a brush. A packed
+// DIB, which the brush copies: the brush is the only object held.
+Painter::TileBrush MakeTile(const Look& look, int dpi) {
+    if (look.tile.side == 0) {
+        return {dpi, CreateSolidBrush(ColourRef(look.window)), 1};
+    }
+    const int side = std::min(AtDpi(look.tile.side, dpi), MaxDrawnTileSide);
+    const std::vector<std::uint32_t> tile = DrawTile(look.tile, side);
+    std::vector<std::uint8_t> packed(sizeof(BITMAPINFOHEADER) + tile.size() * 4);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(packed.data());
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = side;
+    header->biHeight = side;  // bottom up: not every brush takes a top-down DIB
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(packed.data() + sizeof(BITMAPINFOHEADER));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(side); ++y) {
+        const std::uint32_t* row = tile.data() + (side - 1 - y) * side;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(side); ++x) {
+            pixels[y * side + x] = Over(row[x], look.window) & 0xFFFFFFu;
+        }
+    }
+    return {dpi, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS), side};
+}
+
+// Brushes kept for dpis other than 96; beyond these the 96-dpi one serves.
+constexpr std::size_t MaxTileBrushes = 8;
 
 // The parent's background under a child, in the child's coordinates.
 void PaintParentBackground(const Painter& painter, const WindowFacts& facts, HWND child, HDC dc) {
@@ -162,25 +193,26 @@ void PaintGroupFrame(const Painter& painter, const WindowFacts& facts, HWND grou
         extent = {measure.right, measure.bottom};
     }
     const Box& title = look.groupTitle;
-    const int titleHeight = metrics.tmHeight + 2 * (title.borderWidth + title.paddingY);
-    const int frameTop =
-        look.groupBox.Has(Box::HasMarginTop) ? look.groupBox.marginTop : titleHeight / 2;
+    const int dpi = painter.Dpi(group);
+    const int acrossTitle = AtDpi(title.borderWidth + title.paddingX, dpi);
+    const int downTitle = AtDpi(title.borderWidth + title.paddingY, dpi);
+    const int titleHeight = metrics.tmHeight + 2 * downTitle;
     RECT frame = client;
-    frame.top = std::min<LONG>(frameTop, client.bottom);
-    PaintBox(dc, frame, look.groupBox);
+    frame.top = std::min<LONG>(AtDpi(look.groupFrameTop, dpi), client.bottom);
+    PaintBox(dc, frame, look.groupBox, dpi);
     if (length == 0) {
         SelectObject(dc, oldFont);
         return;
     }
-    RECT titleBox{title.left, 0, title.left + extent.cx + 2 * (title.paddingX + title.borderWidth),
-                  titleHeight};
-    PaintBox(dc, titleBox, title);
+    const int titleLeft = AtDpi(look.titleLeft, dpi);
+    RECT titleBox{titleLeft, 0, titleLeft + extent.cx + 2 * acrossTitle, titleHeight};
+    PaintBox(dc, titleBox, title, dpi);
     if (withText) {
         const COLORREF colour = IsWindowEnabled(group)
                                     ? AskedTextColour(painter, facts, group, WM_CTLCOLORSTATIC, dc)
                                     : ColourRef(look.disabledText);
         RECT textBox = titleBox;
-        InflateRect(&textBox, -(title.paddingX + title.borderWidth), -title.borderWidth);
+        InflateRect(&textBox, -acrossTitle, -AtDpi(title.borderWidth, dpi));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, colour);
         DrawTextW(dc, text, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
@@ -203,40 +235,6 @@ void ExcludeChildren(HWND window, HDC dc) {
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
     }
-}
-
-void DrawImage(HWND button, HDC dc, const RECT& r) {
-    const LONG style = GetWindowLongW(button, GWL_STYLE);
-    if (style & BS_ICON) {
-        HICON icon = reinterpret_cast<HICON>(SendMessageW(button, BM_GETIMAGE, IMAGE_ICON, 0));
-        ICONINFO info{};
-        if (icon && GetIconInfo(icon, &info)) {
-            BITMAP bm{};
-            GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bm), &bm);
-            const int h = info.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
-            if (info.hbmColor) DeleteObject(info.hbmColor);
-            if (info.hbmMask) DeleteObject(info.hbmMask);
-            DrawIconEx(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - h) / 2, icon, 0,
-                       0, 0, nullptr, DI_NORMAL);
-        }
-        return;
-    }
-    HBITMAP image = reinterpret_cast<HBITMAP>(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
-    BITMAP bm{};
-    if (!image || !GetObjectW(image, sizeof(bm), &bm)) {
-        return;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    if (!source) {
-        return;
-    }
-    HGDIOBJ old = SelectObject(source, image);
-    // the picture's top-left colour is its background: the face shows there
-    TransparentBlt(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - bm.bmHeight) / 2,
-                   bm.bmWidth, bm.bmHeight, source, 0, 0, bm.bmWidth, bm.bmHeight,
-                   GetPixel(source, 0, 0));
-    SelectObject(source, old);
-    DeleteDC(source);
 }
 
 UINT ButtonTextFormat(LONG style) {
@@ -276,18 +274,17 @@ void PaintPushButton(const Painter& painter, const WindowFacts& facts, HWND butt
                         : (state & BST_PUSHED) ? ButtonState::Pressed
                         : facts.IsHot(button)  ? ButtonState::Hover
                                                : ButtonState::Normal;
-    const Box* boxes = (style & BS_FLAT) ? painter.look.flatButton : painter.look.button;
+    const auto& boxes = (style & BS_FLAT) ? painter.look.flatButton : painter.look.button;
     Box box = boxes[static_cast<std::size_t>(shown)];
     if (enabled && GetFocus() == button && shown != ButtonState::Pressed) {
         box.borderColour = painter.look.focusBorder;
     }
-    PaintBox(dc, client, box);
+    // the text keeps clear of the border as the system's buttons keep it
+    const int dpi = painter.Dpi(button);
+    PaintBox(dc, client, box, dpi);
     RECT inside = client;
-    InflateRect(&inside, -(box.borderWidth + 2), -(box.borderWidth + 1));
-    if (style & (BS_BITMAP | BS_ICON)) {
-        DrawImage(button, dc, inside);
-        return;
-    }
+    InflateRect(&inside, -AtDpi(box.borderWidth + box.paddingX + 2, dpi),
+                -AtDpi(box.borderWidth + box.paddingY + 1, dpi));
     wchar_t text[512];
     const int length = TextOf(button, text);
     if (length == 0) {
@@ -317,34 +314,14 @@ COLORREF ColourRef(std::uint32_t argb) {
 }
 
 bool Painter::Make() {
-    const std::uint32_t window = look.Colour(PaletteRole::Window) | 0xFF000000u;
-    if (look.tile) {
-        // A packed DIB, which the brush copies: the brush is the only object held.
-        const Tile& tile = *look.tile;
-        const std::size_t count = std::size_t{tile.width} * tile.height;
-        std::vector<std::uint8_t> packed(sizeof(BITMAPINFOHEADER) + count * 4);
-        auto* header = reinterpret_cast<BITMAPINFOHEADER*>(packed.data());
-        header->biSize = sizeof(BITMAPINFOHEADER);
-        header->biWidth = tile.width;
-        header->biHeight = tile.height;  // bottom up: not every brush takes a top-down DIB
-        header->biPlanes = 1;
-        header->biBitCount = 32;
-        auto* pixels = reinterpret_cast<std::uint32_t*>(packed.data() + sizeof(BITMAPINFOHEADER));
-        for (std::size_t y = 0; y < tile.height; ++y) {
-            const std::uint32_t* row = tile.argb.data() + (tile.height - 1 - y) * tile.width;
-            for (std::size_t x = 0; x < tile.width; ++x) {
-                pixels[y * tile.width + x] = Over(row[x], window) & 0xFFFFFFu;
-            }
-        }
-        tileBrush = CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS);
-        tileWidth = tile.width;
-        tileHeight = tile.height;
-    } else {
-        tileBrush = CreateSolidBrush(ColourRef(window));
-    }
+    // Where the system has no GetDpiForWindow (before Windows 10), every
+    // window is at the system's dpi.
+    dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    tiles.push_back(MakeTile(look, BaseDpi));
     const Box& group = look.groupBox;
-    groupBrush = CreateSolidBrush(ColourRef(Over(group.fill.ColourAt(0.5f), window)));
-    if (!tileBrush || !groupBrush) {
+    groupBrush = CreateSolidBrush(ColourRef(Over(group.fill.ColourAt(0.5f), look.window)));
+    if (!tiles.front().brush || !groupBrush) {
         Release();
         return false;
     }
@@ -352,9 +329,36 @@ bool Painter::Make() {
 }
 
 void Painter::Release() {
-    if (tileBrush) DeleteObject(tileBrush);
+    for (const TileBrush& tile : tiles) {
+        if (tile.brush) DeleteObject(tile.brush);
+    }
+    tiles.clear();
     if (groupBrush) DeleteObject(groupBrush);
-    tileBrush = groupBrush = nullptr;
+    groupBrush = nullptr;
+}
+
+int Painter::Dpi(HWND window) const {
+    UINT dpi = dpiForWindow ? dpiForWindow(window) : 0;
+    if (dpi == 0) {
+        HDC screen = GetDC(nullptr);
+        dpi = screen ? static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY)) : BaseDpi;
+        if (screen) ReleaseDC(nullptr, screen);
+    }
+    return std::clamp(static_cast<int>(dpi), BaseDpi, MaxDpi);
+}
+
+const Painter::TileBrush& Painter::TileAt(int dpi) const {
+    for (const TileBrush& tile : tiles) {
+        if (tile.dpi == dpi) return tile;
+    }
+    if (tiles.size() < MaxTileBrushes) {
+        const TileBrush made = MakeTile(look, dpi);
+        if (made.brush) {
+            tiles.push_back(made);
+            return tiles.back();
+        }
+    }
+    return tiles.front();
 }
 
 void PaintBackground(const Painter& painter, const WindowFacts& facts, HWND window, HDC dc) {
@@ -389,8 +393,7 @@ HBRUSH ControlBrush(const Painter& painter, const WindowFacts& facts, HWND paren
     if (facts.IsSkinned(parent, kind) && kind == Kind::Button) {
         return painter.groupBrush;
     }
-    AlignTile(painter, control, dc);
-    return painter.tileBrush;
+    return AlignTile(painter, control, dc);
 }
 
 COLORREF DefaultTextColour(const Painter& painter, HWND control) {
@@ -403,8 +406,7 @@ COLORREF DefaultTextColour(const Painter& painter, HWND control) {
     if (length == 6 && lstrcmpiW(name, L"Button") == 0) {
         const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
-            return ColourRef(look.groupTitle.Has(Box::HasText) ? look.groupTitle.text
-                                                               : look.groupBox.text);
+            return ColourRef(look.groupTitle.text);
         }
         if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             return ColourRef(look.button[0].text);
@@ -412,13 +414,15 @@ COLORREF DefaultTextColour(const Painter& painter, HWND control) {
     } else if (length == 6 && lstrcmpiW(name, L"Static") == 0) {
         return ColourRef(InMessageBox(control) ? look.messageText.text : look.label.text);
     }
-    return ColourRef(look.Colour(PaletteRole::WindowText));
+    return ColourRef(look.windowText);
 }
 
 bool PaintsButton(HWND button) {
-    switch (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) {
+    const LONG style = GetWindowLongW(button, GWL_STYLE);
+    switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON:
         case BS_DEFPUSHBUTTON:
+            return (style & (BS_BITMAP | BS_ICON)) == 0;  // a picture's button is the system's
         case BS_GROUPBOX:
             return true;
         default:
@@ -472,9 +476,10 @@ void PaintStatic(const Painter& painter, const WindowFacts& facts, HWND label, H
     const LONG type = style & SS_TYPEMASK;
     const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
     const Box* box = nullptr;
+    const int dpi = painter.Dpi(label);
     if (wraps) {
         box = InMessageBox(label) ? &painter.look.messageText : &painter.look.label;
-        PaintBox(dc, client, *box);
+        PaintBox(dc, client, *box, dpi);
     }
     wchar_t text[512];
     const int length = TextOf(label, text);
@@ -491,8 +496,10 @@ void PaintStatic(const Painter& painter, const WindowFacts& facts, HWND label, H
         format |= (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
         format |= (style & SS_EDITCONTROL) ? DT_EDITCONTROL : 0;
         RECT inside = client;
-        if (box && box->borderWidth > 0 && (box->borderColour >> 24) != 0) {
-            InflateRect(&inside, -box->borderWidth, -box->borderWidth);
+        if (box) {
+            const int border = (box->borderColour >> 24) != 0 ? box->borderWidth : 0;
+            InflateRect(&inside, -AtDpi(border + box->paddingX, dpi),
+                        -AtDpi(border + box->paddingY, dpi));
         }
         const bool centre = (style & SS_CENTERIMAGE) != 0;
         DrawTextIn(dc, text, length, inside,

@@ -2,12 +2,17 @@
 // the whole top-level window), push buttons in their states, group boxes with
 // their titles, text labels. Every DC handed in has the control's client
 // coordinates; each paint draws into a buffer first and copies it once.
+// Each window is painted at its own dpi: the look's radii, borders, paddings,
+// the caption pill's place and the tile are 96-dpi sizes, scaled at the
+// paint, so a window at 200 % shows the look drawn twice as fine. Text comes
+// in each control's own font, which its program makes at that dpi.
 // Does not decide which windows are skinned or when (skin_windows.h does).
 #pragma once
 
 #include <windows.h>
 
-#include "skin_format.h"
+#include <vector>
+
 #include "skin_look.h"
 
 namespace dorvane::skin {
@@ -15,15 +20,26 @@ namespace dorvane::skin {
 // The skin's look and the GDI objects made from it, owned together: made by
 // Make, every object released by Release.
 struct Painter {
-    Theme theme;
-    Look look;
-    HBRUSH tileBrush = nullptr;   // the window tile, or its colour
-    HBRUSH groupBrush = nullptr;  // the group box's fill as one colour, for controls we leave alone
-    int tileWidth = 1;
-    int tileHeight = 1;
+    // The window tile (or the window's colour) as a brush at one dpi.
+    struct TileBrush {
+        int dpi;
+        HBRUSH brush;
+        int side;  // the pattern's side in pixels
+    };
+    using DpiForWindow = UINT(WINAPI*)(HWND);
 
-    bool Make();  // after theme is set; false (nothing held) when GDI refuses
+    Look look;
+    HBRUSH groupBrush = nullptr;  // the group box's fill as one colour, for controls we leave alone
+    // At 96 dpi from Make on; at another dpi made when a window there is
+    // first painted (a few: one a monitor's scale).
+    mutable std::vector<TileBrush> tiles;
+    DpiForWindow dpiForWindow = nullptr;  // GetDpiForWindow where the system has it
+
+    bool Make();  // after look is set; false (nothing held) when GDI refuses
     void Release();
+
+    int Dpi(HWND window) const;  // the window's, within BaseDpi..MaxDpi
+    const TileBrush& TileAt(int dpi) const;
 };
 
 enum class Kind : std::uint8_t { TopLevel, Button, Static };
@@ -44,8 +60,10 @@ HBRUSH ControlBrush(const Painter& painter, const WindowFacts& facts, HWND paren
                     HDC dc);
 COLORREF DefaultTextColour(const Painter& painter, HWND control);
 
-bool PaintsButton(HWND button);  // push buttons and group boxes, not owner-drawn ones
-bool PaintsStatic(HWND label);   // text kinds only
+// Text push buttons and group boxes: not owner-drawn ones, nor push buttons
+// showing a picture (BS_BITMAP, BS_ICON), which the system draws.
+bool PaintsButton(HWND button);
+bool PaintsStatic(HWND label);  // text kinds only
 void PaintButton(const Painter& painter, const WindowFacts& facts, HWND button, HDC target);
 void PaintStatic(const Painter& painter, const WindowFacts& facts, HWND label, HDC target);
 

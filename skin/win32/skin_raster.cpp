@@ -1,5 +1,6 @@
 #include "skin_raster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dorvane::skin {
@@ -25,13 +26,14 @@ bool IsVisible(const Box& box) {
     return fills || HasBorder(box);
 }
 
-void RasteriseBox(const Box& box, int w, int h, const Area& part, std::uint32_t* pixels) {
+void RasteriseBox(const Box& box, int dpi, int w, int h, const Area& part, std::uint32_t* pixels) {
     const bool border = HasBorder(box);
-    const float radius = static_cast<float>(std::min(box.radius, std::min(w, h) / 2));
-    const float bw = border ? static_cast<float>(box.borderWidth) : 0;
+    const int borderWidth = AtDpi(box.borderWidth, dpi);
+    const float radius = static_cast<float>(std::min(AtDpi(box.radius, dpi), std::min(w, h) / 2));
+    const float bw = border ? static_cast<float>(borderWidth) : 0;
     const float halfW = w / 2.0f, halfH = h / 2.0f;
     // a dash four border widths long, a gap of two, as Qt draws a dashed line
-    const int unit = box.borderWidth > 0 ? box.borderWidth : 1;
+    const int unit = borderWidth > 0 ? borderWidth : 1;
     const int dashOn = 4 * unit, dashPeriod = 6 * unit;
     for (int y = part.y; y < part.y + part.height; ++y) {
         const float py = y + 0.5f;

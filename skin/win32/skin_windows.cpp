@@ -240,6 +240,14 @@ LRESULT OnTopLevel(const Message& m) {
                 PaintBackground(*painter, facts, m.window, reinterpret_cast<HDC>(m.wParam));
             }
             return m.Pass();
+        case WM_DPICHANGED: {
+            // The program takes its new place and lays its controls out; then
+            // everything is painted again at the new dpi, the window and its
+            // controls in one go.
+            const LRESULT result = m.Pass();
+            RedrawWhole(m.window);
+            return result;
+        }
         default:
             return m.Pass();
     }

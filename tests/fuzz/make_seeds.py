@@ -52,16 +52,18 @@ def reseal(body):
     return bytes(body)
 
 
+# In the look section, after its 13 boxes of 48 bytes and four colours: the
+# frame top, the title's left and the tile's side (skin/format/look_layout.h).
+LOOK_TILE_SIDE = 13 * 48 + 16 + 2
+
+
 def without_tile(body):
-    kept = [s for s in sections(body) if s[0] != b"TILE"]
-    header = bytearray(body[:32])
-    struct.pack_into("<H", header, 6, len(kept))
-    table_end = 32 + 12 * len(kept)
-    table, data = b"", b""
-    for tag, offset, length in kept:
-        table += struct.pack("<4sII", tag, table_end + len(data), length)
-        data += body[offset:offset + length]
-    return reseal(bytes(header) + table + data)
+    """The body, cut after its sections, with the look's tile side 0."""
+    body = bytearray(body[:max(offset + length for _, offset, length in sections(body))])
+    for tag, offset, _ in sections(body):
+        if tag == b"LOOK":
+            body[offset + LOOK_TILE_SIDE] = 0
+    return reseal(bytes(body))
 
 
 def skin_file_of(body):

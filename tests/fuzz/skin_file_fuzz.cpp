@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -15,15 +16,25 @@ namespace {
 
 using namespace dorvane::skin;
 
+bool BoxHolds(const Box& box) {
+    return box.fill.count <= Fill::MaxStops && box.borderWidth <= MaxBorderWidth &&
+           box.radius <= MaxRadius && box.paddingX <= MaxPadding && box.paddingY <= MaxPadding;
+}
+
 void CheckTheme(const ReadResult& result) {
     if (result.error == ReadError::None) {
         const Theme& theme = result.theme;
-        const Tile& tile = theme.windowTile;
-        const bool holds = !theme.baseStyle.empty() && theme.baseStyle.size() <= MaxStyleNameSize &&
-                           theme.palette.size() <= MaxPaletteEntries &&
-                           theme.styleSheet.size() <= MaxStyleSheetSize &&
-                           tile.argb.size() == std::size_t{tile.width} * tile.height &&
-                           tile.width <= MaxTileSide && tile.height <= MaxTileSide;
+        const Look& look = theme.look;
+        bool holds = !theme.baseStyle.empty() && theme.baseStyle.size() <= MaxStyleNameSize &&
+                     theme.palette.size() <= MaxPaletteEntries &&
+                     (look.tile.side == 0 ||
+                      (look.tile.side >= MinTileSide && look.tile.side <= MaxTileSide));
+        for (const Box& box : look.button) holds = holds && BoxHolds(box);
+        for (const Box& box : look.flatButton) holds = holds && BoxHolds(box);
+        for (const Box* box :
+             {&look.groupBox, &look.groupTitle, &look.label, &look.messageText, &look.tip}) {
+            holds = holds && BoxHolds(*box);
+        }
         if (!holds) {
             __builtin_trap();
         }

@@ -26,11 +26,17 @@
 #include <vector>
 
 #include "SkinH_EL.h"
+#include "heart_tile.h"
+#include "platform/posix/gbk.h"
 #include "platform/posix/windows_paths.h"
+#include "skin_reader.h"
+#include "tests/theme_edits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using dorvane::skin::Box;
+using dorvane::skin::Look;
 using Bytes = std::vector<std::uint8_t>;
 using AttachFunction = int (*)(const char*, const char*);
 
@@ -45,6 +51,13 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// Where the carried file's stream ends: zero padding follows it.
+std::size_t StreamEnd(const Bytes& file) {
+    std::size_t end = file.size();
+    while (end > 0 && file[end - 1] == 0) --end;
+    return end;
 }
 
 void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t v) {
@@ -185,7 +198,7 @@ void ExpectSkinned(const SkinnedWidgets& w) {
     EXPECT_TRUE(w.label->testAttribute(Qt::WA_StyledBackground));
     EXPECT_EQ(w.label->contentsRect(),
               w.label->rect().adjusted(1, 1, -1, -1));  // inside the card's border
-    EXPECT_TRUE(w.flat->property("dorvaneSkinPaintsPanel").toBool());
+    EXPECT_TRUE(w.flat->property(dorvane::skin::PaintsPanelProperty).toBool());
 }
 
 // Catches a look that drifts from the one the skin had as a style sheet: a
@@ -230,7 +243,7 @@ TEST_F(SkinEngineTest, UnloadingTakesTheStyleBack) {
     EXPECT_EQ(w.label->contentsRect(), plainContents);
     EXPECT_FALSE(w.flat->testAttribute(Qt::WA_SetPalette));
     EXPECT_NE(w.flat->palette().color(QPalette::Button).alpha(), 0);
-    EXPECT_FALSE(w.flat->property("dorvaneSkinPaintsPanel").isValid());
+    EXPECT_FALSE(w.flat->property(dorvane::skin::PaintsPanelProperty).isValid());
     EXPECT_FALSE(Shot(w.window).isNull());
 }
 
@@ -272,7 +285,11 @@ TEST_F(SkinEngineTest, DamagedFilesChangeNothing) {
         {"empty", Bytes{}, CarriedSkinPath, "", {SkinH_BadHeader}},
         {"wrong magic", with([](Bytes& f) { f[1] = 'Z'; }), CarriedSkinPath, "", {SkinH_BadHeader}},
         {"header cut short", cut(12), CarriedSkinPath, "", {SkinH_BadHeader}},
-        {"body cut short", cut(600), CarriedSkinPath, "", {SkinH_BadStream, SkinH_BadBody}},
+        {"body cut short",
+         cut(StreamEnd(carried_) / 2),
+         CarriedSkinPath,
+         "",
+         {SkinH_BadStream, SkinH_BadBody}},
         {"size field larger",
          with([](Bytes& f) { PutLe32(f, 6, 175193); }),
          CarriedSkinPath,
@@ -318,12 +335,144 @@ TEST_F(SkinEngineTest, DamagedFilesChangeNothing) {
     ExpectLookUnchanged();
 }
 
+// A window with one control of each kind the look paints, placed so that
+// each stands on the window's tile.
+struct LookWidgets {
+    QWidget window;
+    QPushButton* button = new QPushButton(QString::fromUtf8("意境1"), &window);
+    QGroupBox* box = new QGroupBox(QString::fromUtf8("温馨提示"), &window);
+    QLabel* label = new QLabel(QString::fromUtf8("直接点击QQ秀试穿-保存"), &window);
+    QPushButton* flat = new QPushButton(&window);
+
+    LookWidgets() {
+        window.resize(340, 200);
+        button->setGeometry(8, 8, 120, 30);
+        box->setGeometry(8, 50, 200, 120);
+        label->setWordWrap(true);
+        label->setGeometry(216, 50, 110, 60);
+        flat->setFlat(true);
+        flat->setGeometry(216, 130, 96, 24);
+        window.show();
+    }
+};
+
+// The look the engine should paint, read with the shared reader, and the
+// colours it gives at a point of the window.
+struct ExpectedLook {
+    Look look;
+    std::vector<std::uint32_t> tile;
+
+    explicit ExpectedLook(const Bytes& file)
+        : look(dorvane::skin::ReadSkinFile(file, "").theme.look),
+          tile(dorvane::skin::DrawTile(look.tile, look.tile.side)) {}
+
+    std::uint32_t TileAt(QPoint p) const {
+        const int side = look.tile.side;
+        return tile[static_cast<std::size_t>(p.y() % side) * side + p.x() % side];
+    }
+    // a box's fill at a point of a widget, over the tile; the gradient spans
+    // the outline half a pixel inside the box, from top to bottom
+    std::uint32_t Face(const Box& box, const QWidget* widget, QPoint at, int top = 0) const {
+        const float t = (at.y() - top) / static_cast<float>(widget->height() - top - 1);
+        return dorvane::skin::Over(box.fill.ColourAt(t),
+                                   TileAt(widget->mapTo(widget->window(), at)));
+    }
+};
+
+bool Near(QColor got, std::uint32_t want, int tolerance = 3) {
+    const QColor w = QColor::fromRgb(want);
+    return std::abs(got.red() - w.red()) <= tolerance &&
+           std::abs(got.green() - w.green()) <= tolerance &&
+           std::abs(got.blue() - w.blue()) <= tolerance;
+}
+
+QColor PixelOf(const QImage& shot, const QWidget* widget, QPoint at) {
+    return shot.pixelColor(widget->mapTo(widget->window(), at));
+}
+
+// Catches a Linux engine that paints a colour of its own rather than the
+// skin file's: each control's face, border and card read back as pixels and
+// compared with the look the file carries (the Windows engine's tests hold
+// the same points of its own windows).
+TEST_F(SkinEngineTest, EachControlShowsTheLooksColours) {
+    WriteBytes(CarriedSkinFile(), carried_);
+    ASSERT_EQ(attach_(CarriedSkinPath, ""), SkinH_Attached);
+    LookWidgets w;
+    const QImage shot = Shot(w.window);
+    const ExpectedLook e(carried_);
+    const Look& look = e.look;
+    const Box& button = look.button[0];
+    const int bw = w.button->width(), bh = w.button->height();
+    const int gh = w.box->height(), top = look.groupFrameTop;
+    const struct {
+        const char* what;
+        const QWidget* widget;
+        QPoint at;
+        std::uint32_t colour;
+    } cases[] = {
+        {"window background", &w.window, {5, 7}, e.TileAt({5, 7})},
+        {"window background far right", &w.window, {330, 190}, e.TileAt({330, 190})},
+        {"push button border", w.button, {bw / 2, 0}, button.borderColour},
+        {"push button face", w.button, {bw / 2, 4}, e.Face(button, w.button, {bw / 2, 4})},
+        {"push button face low", w.button, {12, bh - 4}, e.Face(button, w.button, {12, bh - 4})},
+        {"group box border", w.box, {100, top}, look.groupBox.borderColour},
+        {"group box inside",
+         w.box,
+         {190, gh - 10},
+         e.Face(look.groupBox, w.box, {190, gh - 10}, top)},
+        {"label card",
+         w.label,
+         {w.label->width() - 4, w.label->height() - 4},
+         e.Face(look.label, w.label, {w.label->width() - 4, w.label->height() - 4})},
+        {"flat button pill", w.flat, {8, 12}, look.flatButton[0].fill.ColourAt(0)},
+        {"flat button border", w.flat, {48, 0}, look.flatButton[0].borderColour},
+    };
+    for (const auto& c : cases) {
+        const QColor got = PixelOf(shot, c.widget, c.at);
+        EXPECT_TRUE(Near(got, c.colour))
+            << c.what << ": " << got.name().toStdString() << ", the look's "
+            << QColor::fromRgb(c.colour).name().toStdString();
+    }
+}
+
+// Catches an engine that keeps a colour of its own, or a generator that
+// drops one: one colour changed in the theme source (the style sheet or the
+// theme file), the skin file remade by the generator's own code, and the
+// window shows the new colour where the carried skin shows the old.
+TEST_F(SkinEngineTest, AColourChangedInTheThemeSourceReachesTheWindow) {
+    const auto read = [](const char* name) {
+        const Bytes bytes = ReadBytes(std::string(DORVANE_SKIN_THEME_DIR "/") + name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string theme = read("theme.txt"), sheet = read("dorvane.qss");
+    // where each edit shows in LookWidgets' window: the button's top, the tile
+    const QPoint places[] = {{68, 8}, {1, 1}};
+    static_assert(std::size(places) == std::size(dorvane::skin::ThemeEdits));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const dorvane::skin::ThemeEdit& edit = dorvane::skin::ThemeEdits[i];
+        SCOPED_TRACE(edit.what);
+        const dorvane::skin::MadeSkin made =
+            dorvane::skin::MakeEditedSkin(theme, sheet, edit, dorvane::gbk::FromUtf8);
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        for (const auto& [file, colour] :
+             {std::pair{carried_, edit.was}, std::pair{made.file, edit.now}}) {
+            WriteBytes(CarriedSkinFile(), file);
+            ASSERT_EQ(attach_(CarriedSkinPath, ""), SkinH_Attached);
+            LookWidgets w;
+            const QColor got = Shot(w.window).pixelColor(places[i]);
+            EXPECT_TRUE(Near(got, colour, 0)) << got.name().toStdString();
+            QApplication::setStyle(before_.styleName);  // plain again for the next skin
+            QApplication::setPalette(before_.palette);
+        }
+    }
+}
+
 // Catches Qt being restyled from a thread that does not own the application.
 TEST_F(SkinEngineTest, OtherThreadsAreRefused) {
     WriteBytes(CarriedSkinFile(), carried_);
     int result = -1;
     std::thread([&] { result = attach_(CarriedSkinPath, ""); }).join();
-    EXPECT_EQ(result, SkinH_NoApplication);
+    EXPECT_EQ(result, SkinH_WrongThread);
     ExpectLookUnchanged();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "look_layout.h"
 #include "password_check.h"
 #include "skin_reader.h"
 #include "skin_writer.h"
@@ -23,8 +24,37 @@ Theme SampleTheme() {
     theme.baseStyle = "Fusion";
     theme.palette = {{PaletteRole::Window, PaletteGroup::All, 0xFFFDEEF5},
                      {PaletteRole::ButtonText, PaletteGroup::Disabled, 0x80B497A9}};
-    theme.styleSheet = "QPushButton { color: #5a1e45; } /* 粉色 */";
-    theme.windowTile = {2, 1, {0xFF112233, 0x80445566}};
+    Look& look = theme.look;
+    // every field a value of its own, so a field written to the wrong place shows
+    std::uint32_t next = 0x10203040;
+    const auto colour = [&] { return next += 0x01010101; };
+    std::uint8_t size = 0;
+    const auto fill = [&](Box& box) {
+        box.fill.count = static_cast<std::uint8_t>(++size % (Fill::MaxStops + 1));
+        box.fill.horizontal = size % 2 == 0;
+        for (std::size_t i = 0; i < box.fill.count; ++i) {
+            box.fill.stops[i] = {static_cast<std::uint16_t>(i * 3000 + size), colour()};
+        }
+        box.text = colour();
+        box.borderColour = colour();
+        box.borderWidth = static_cast<std::uint8_t>(size % (MaxBorderWidth + 1));
+        box.dashed = size % 3 == 0;
+        box.radius = static_cast<std::uint8_t>(size * 3);
+        box.paddingX = static_cast<std::uint8_t>(size + 1);
+        box.paddingY = static_cast<std::uint8_t>(size + 2);
+    };
+    for (Box& box : look.button) fill(box);
+    for (Box& box : look.flatButton) fill(box);
+    for (Box* box : {&look.groupBox, &look.groupTitle, &look.label, &look.messageText, &look.tip}) {
+        fill(*box);
+    }
+    look.focusBorder = colour();
+    look.window = colour();
+    look.windowText = colour();
+    look.disabledText = colour();
+    look.groupFrameTop = 8;
+    look.titleLeft = 10;
+    look.tile = {MaxTileSide, colour(), colour(), colour()};
     return theme;
 }
 
@@ -56,8 +86,8 @@ const char* Name(ReadError e) {
     return names[static_cast<int>(e)];
 }
 
-// Catches a writer and reader that disagree on any field, and a tile or
-// palette entry lost on the way.
+// Catches a writer and reader that disagree on any field, and a box, a
+// gradient stop or a palette entry lost on the way.
 TEST(SkinFileTest, ThemeRoundTripsThroughTheFile) {
     const Theme theme = SampleTheme();
     const Bytes body = BodyOf(theme);
@@ -148,7 +178,7 @@ TEST(SkinFileTest, DamagedFilesAreRefused) {
         SCOPED_TRACE(c.what);
         const ReadResult r = ReadSkinFile(c.file, "");
         EXPECT_STREQ(Name(r.error), Name(c.expected));
-        EXPECT_TRUE(r.theme.styleSheet.empty() && r.theme.palette.empty());
+        EXPECT_TRUE(r.theme.baseStyle.empty() && r.theme.palette.empty());
     }
     // A size field that says less than the stream holds: the decoder may stop
     // there, but the body then cannot match its own size.
@@ -177,6 +207,16 @@ TEST(SkinFileTest, DamagedBodiesAreRefused) {
     };
     const auto none = [](auto&) {};
     const Bytes built = body(none);
+    // the look with bytes set at places of its section (pairs of place, value)
+    const auto look = [&](auto... placesAndValues) {
+        return build([&](auto& s) {
+            const std::size_t pairs[] = {static_cast<std::size_t>(placesAndValues)...};
+            for (std::size_t i = 0; i + 1 < std::size(pairs); i += 2) {
+                s[2].bytes[pairs[i]] = static_cast<std::uint8_t>(pairs[i + 1]);
+            }
+        });
+    };
+    const std::size_t lookOwn = LookBoxCount * LookBoxSize + 16;  // frame top onwards
     struct Case {
         const char* what;
         Bytes body;
@@ -189,7 +229,7 @@ TEST(SkinFileTest, DamagedBodiesAreRefused) {
          ReadError::None},
         {"shorter than its header", Bytes(built.begin(), built.begin() + 31), ReadError::BadBody},
         {"wrong body magic", body([](Bytes& b) { b[0] = 'X'; }), ReadError::BadBody},
-        {"wrong body version", body([](Bytes& b) { b[4] = 2; }), ReadError::BadBody},
+        {"a body of the first version", body([](Bytes& b) { b[4] = 1; }), ReadError::BadBody},
         {"size field not the body's", body([](Bytes& b) { PutLe32(b, 8, 4095); }),
          ReadError::BadBody},
         {"checksum broken", body([](Bytes& b) { b[4000] = 1; }, false), ReadError::BadBody},
@@ -205,7 +245,7 @@ TEST(SkinFileTest, DamagedBodiesAreRefused) {
          ReadError::BadBody},
         {"length wraps around", body([](Bytes& b) { PutLe32(b, 32 + 8, 0xFFFFFFF0); }),
          ReadError::BadBody},
-        {"no style sheet", build([](auto& s) { s.erase(s.begin() + 2); }), ReadError::BadBody},
+        {"no look", build([](auto& s) { s.erase(s.begin() + 2); }), ReadError::BadBody},
         {"no palette", build([](auto& s) { s.erase(s.begin() + 1); }), ReadError::BadBody},
         {"two palettes", build([](auto& s) { s.push_back(s[1]); }), ReadError::BadBody},
         {"style name with a space", build([](auto& s) {
@@ -216,21 +256,26 @@ TEST(SkinFileTest, DamagedBodiesAreRefused) {
         {"palette entry cut", build([](auto& s) { s[1].bytes.pop_back(); }), ReadError::BadBody},
         {"palette role unknown", build([](auto& s) { s[1].bytes[0] = 20; }), ReadError::BadBody},
         {"palette group unknown", build([](auto& s) { s[1].bytes[1] = 4; }), ReadError::BadBody},
-        {"style sheet with a zero byte", build([](auto& s) { s[2].bytes[3] = 0; }),
-         ReadError::BadBody},
-        {"style sheet not UTF-8", build([](auto& s) {
-             s[2].bytes.push_back(0xC0);
-             s[2].bytes.push_back(0xAF);
-         }),
-         ReadError::BadBody},
-        {"tile of width 0", build([](auto& s) { s[3].bytes[0] = 0; }), ReadError::BadBody},
-        {"tile larger than its pixels", build([](auto& s) { s[3].bytes[2] = 2; }),
-         ReadError::BadBody},
-        {"tile side over 256", build([](auto& s) {
-             s[3].bytes[0] = 1;
-             s[3].bytes[1] = 1;
-         }),
-         ReadError::BadBody},
+        // the look: its size, each field's bound, reserved bytes, the stops
+        {"look cut short", build([](auto& s) { s[2].bytes.pop_back(); }), ReadError::BadBody},
+        {"look a byte longer", build([](auto& s) { s[2].bytes.push_back(0); }), ReadError::BadBody},
+        {"fill of five stops", look(0, 5), ReadError::BadBody},
+        {"fill direction 2", look(1, 2), ReadError::BadBody},
+        {"border 17 wide", look(2, MaxBorderWidth + 1), ReadError::BadBody},
+        {"dashed 2", look(3, 2), ReadError::BadBody},
+        {"radius 65", look(4, MaxRadius + 1), ReadError::BadBody},
+        {"padding 65", look(6, MaxPadding + 1), ReadError::BadBody},
+        {"a box's reserved byte", look(7, 1), ReadError::BadBody},
+        {"a stop past 10000", look(16, 0x11, 17, 0x27), ReadError::BadBody},  // 10001
+        {"a stop's reserved bytes", look(18, 1), ReadError::BadBody},
+        {"a colour past the count", look(24 + 4, 1), ReadError::BadBody},  // button: one stop
+        {"stops out of order", look(LookBoxSize + 24, 0, LookBoxSize + 25, 0),
+         ReadError::BadBody},  // the hover button's second stop before its first
+        {"frame top 65", look(lookOwn, MaxPadding + 1), ReadError::BadBody},
+        {"tile side 7", look(lookOwn + 2, MinTileSide - 1), ReadError::BadBody},
+        {"tile side 129", look(lookOwn + 2, MaxTileSide + 1), ReadError::BadBody},
+        {"no tile", look(lookOwn + 2, 0), ReadError::None},
+        {"the look's reserved byte", look(lookOwn + 3, 1), ReadError::BadBody},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,7 +309,7 @@ TEST(SkinFileTest, CarriedSkinFileKeepsItsSizeAndHeader) {
     const ReadResult theme = ReadSkinFile(file, "");
     ASSERT_STREQ(Name(theme.error), "None");
     EXPECT_EQ(theme.theme.baseStyle, "Fusion");
-    EXPECT_NE(theme.theme.styleSheet.find("QPushButton"), std::string::npos);
+    EXPECT_EQ(theme.theme.look.tile.side, 64);
     EXPECT_STREQ(Name(ReadSkinFile(file, "x").error), "WrongPassword");
 }
 

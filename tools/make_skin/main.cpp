@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "heart_tile.h"
-#include "skin_reader.h"
-#include "skin_writer.h"
-#include "theme_source.h"
+#include "platform/posix/gbk.h"
+#include "skin_format.h"
+#include "skin_maker.h"
 
 namespace {
 
-using namespace dorvane::skin;
+using namespace dorvane;
 
 std::optional<std::string> ReadText(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,40 +46,15 @@ int main(int argc, char** argv) {
     if (!themeText || !styleSheet) {
         return Fail("cannot read the theme source");
     }
-    ThemeSourceResult parsed = ParseThemeSource(*themeText);
-    if (!parsed.source) {
-        return Fail(std::string(args[0]) + ": " + parsed.error);
-    }
-    ThemeSource& source = *parsed.source;
-    source.theme.styleSheet = *styleSheet;
-    if (source.tile) {
-        source.theme.windowTile = MakeHeartTile(*source.tile);
-    }
-
-    const std::optional<std::vector<std::uint8_t>> body =
-        BuildBody(SectionsOf(source.theme), source.gbkPassword, CarriedBodySize);
-    if (!body) {
-        return Fail("the theme does not fit in " + std::to_string(CarriedBodySize) + " bytes");
-    }
-    const std::optional<std::vector<std::uint8_t>> stream = CompressBody(*body);
-    if (!stream) {
-        return Fail("compression failed");
-    }
-    const std::optional<std::vector<std::uint8_t>> file =
-        PackSkinFile(CarriedBodySize, *stream, CarriedFileSize);
-    if (!file) {
-        return Fail("the stream is " + std::to_string(stream->size()) + " bytes, over the " +
-                    std::to_string(CarriedFileSize - StreamOffset) + " that fit");
-    }
-    // What we write must read back as the same theme.
-    const ReadResult back = ReadSkinFile(*file, source.gbkPassword);
-    if (back.error != ReadError::None || !(back.theme == source.theme)) {
-        return Fail("the file does not read back as its theme");
+    const skin::MadeSkin made = skin::MakeSkin(*themeText, *styleSheet, gbk::FromUtf8);
+    if (made.file.empty()) {
+        return Fail(made.error);
     }
 
     if (check) {
         const std::optional<std::string> existing = ReadText(args[2]);
-        if (!existing || std::vector<std::uint8_t>(existing->begin(), existing->end()) != *file) {
+        if (!existing ||
+            std::vector<std::uint8_t>(existing->begin(), existing->end()) != made.file) {
             return Fail(std::string(args[2]) +
                         " is not what the theme source gives; run make_skin");
         }
@@ -88,13 +62,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::ofstream out(args[2], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file->data()),
-              static_cast<std::streamsize>(file->size()));
+    out.write(reinterpret_cast<const char*>(made.file.data()),
+              static_cast<std::streamsize>(made.file.size()));
     out.close();
     if (!out) {
         return Fail(std::string("cannot write ") + args[2]);
     }
     std::printf("make_skin: body %u bytes, stream %zu bytes, file %zu bytes -> %s\n",
-                CarriedBodySize, stream->size(), file->size(), args[2]);
+                skin::CarriedBodySize, made.streamSize, made.file.size(), args[2]);
     return 0;
 }

@@ -5,8 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/posix/gbk.h"
-
 namespace dorvane::skin {
 namespace {
 
@@ -71,13 +69,15 @@ std::optional<TileRecipe> TileLine(std::string_view value) {
     if (words.size() != 4) {
         return std::nullopt;
     }
+    int side = 0;
     const auto [end, ec] =
-        std::from_chars(words[0].data(), words[0].data() + words[0].size(), recipe.side);
+        std::from_chars(words[0].data(), words[0].data() + words[0].size(), side);
     const auto background = Colour(words[1]), heart = Colour(words[2]), second = Colour(words[3]);
-    if (ec != std::errc() || end != words[0].data() + words[0].size() || recipe.side < 8 ||
-        recipe.side > MaxTileSide || !background || !heart || !second) {
+    if (ec != std::errc() || end != words[0].data() + words[0].size() || side < MinTileSide ||
+        side > MaxTileSide || !background || !heart || !second) {
         return std::nullopt;
     }
+    recipe.side = static_cast<std::uint8_t>(side);
     recipe.background = *background;
     recipe.heart = *heart;
     recipe.secondHeart = *second;
@@ -108,16 +108,14 @@ ThemeSourceResult ParseThemeSource(std::string_view text) {
         if (key == "style") {
             source.theme.baseStyle = value;
         } else if (key == "password") {
-            const std::optional<std::string> gbk = gbk::FromUtf8(value);
-            if (!gbk) {
-                return fail("password has no GBK form");
-            }
-            source.gbkPassword = *gbk;
+            source.password = value;
         } else if (key == "tile") {
-            source.tile = TileLine(value);
-            if (!source.tile) {
-                return fail("expected tile = side #background #heart #heart");
+            const std::optional<TileRecipe> tile = TileLine(value);
+            if (!tile) {
+                return fail("expected tile = side (" + std::to_string(MinTileSide) + ".." +
+                            std::to_string(MaxTileSide) + ") #background #heart #heart");
             }
+            source.tile = *tile;
         } else if (key.substr(0, 8) == "palette " || key.substr(0, 8) == "palette\t") {
             const std::optional<PaletteEntry> entry = PaletteLine(key, value);
             if (!entry) {

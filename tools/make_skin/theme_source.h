@@ -1,6 +1,6 @@
 // The skin's readable source, skin/theme/theme.txt, read into a theme: one
 // "key = value" setting a line, "#" comments. The style sheet comes from its
-// own file. Errors name the line.
+// own file (style_sheet.h). Errors name the line.
 #pragma once
 
 #include <optional>
@@ -11,15 +11,10 @@
 
 namespace dorvane::skin {
 
-struct TileRecipe {
-    int side = 0;
-    std::uint32_t background = 0, heart = 0, secondHeart = 0;
-};
-
 struct ThemeSource {
-    Theme theme;  // without style sheet and tile
-    std::string gbkPassword;
-    std::optional<TileRecipe> tile;
+    Theme theme;           // style and palette; the look comes from the style sheet
+    std::string password;  // UTF-8
+    TileRecipe tile;       // side 0: none
 };
 
 struct ThemeSourceResult {

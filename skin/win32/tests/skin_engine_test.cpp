@@ -8,41 +8,18 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "skin_look.h"
+#include "engine_support.h"
+#include "heart_tile.h"
 #include "skin_reader.h"
+#include "tests/theme_edits.h"
 
 namespace dorvane::skin {
 namespace {
-
-using AttachFunction = int(__stdcall*)(const char*, const char*);
-using DetachFunction = int(__stdcall*)();
-
-// Build-tree paths arrive as POSIX paths; Wine's Z: drive is the root.
-std::string WindowsPath(const char* posix) {
-    std::string path = std::string("Z:") + posix;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return path;
-}
-
-const std::string LibraryPath = WindowsPath(DORVANE_SKIN_LIBRARY);
-const std::string SkinPath = WindowsPath(DORVANE_ASSETS_DIR "/kiss.she");
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::uint8_t buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-        std::fclose(f);
-    }
-    return bytes;
-}
 
 std::string WriteTemporary(const char* name, const std::vector<std::uint8_t>& bytes) {
     char folder[MAX_PATH];
@@ -56,20 +33,18 @@ std::string WriteTemporary(const char* name, const std::vector<std::uint8_t>& by
     return path;
 }
 
-// The theme the engine should paint, read here with the same reader.
+// The look the engine should paint, read here with the same reader.
 struct Expected {
-    Theme theme;
     Look look;
+    std::vector<std::uint32_t> tile;
     Expected() {
-        ReadResult read = ReadSkinFile(ReadBytes(SkinPath), "");
-        theme = std::move(read.theme);
-        MakeLook(theme, look);
+        look = ReadSkinFile(ReadBytes(SkinPath), "").theme.look;
+        tile = DrawTile(look.tile, look.tile.side);
     }
     // The window tile's pixel at a point of the top-level client area.
     std::uint32_t TileAt(int x, int y) const {
-        const Tile& t = theme.windowTile;
-        const std::uint32_t window = look.Colour(PaletteRole::Window) | 0xFF000000u;
-        return Over(t.argb[static_cast<std::size_t>(y % t.height) * t.width + x % t.width], window);
+        const int side = look.tile.side;
+        return Over(tile[static_cast<std::size_t>(y % side) * side + x % side], look.window);
     }
 };
 
@@ -107,16 +82,7 @@ struct Control {
 class TestWindow {
   public:
     TestWindow() {
-        WNDCLASSEXA cls{};
-        cls.cbSize = sizeof(cls);
-        cls.lpfnWndProc = TestWindowProc;
-        cls.hInstance = GetModuleHandleA(nullptr);
-        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        cls.lpszClassName = "DorvaneSkinTest";
-        RegisterClassExA(&cls);
-        main = CreateWindowExA(0, "DorvaneSkinTest", "Skin test",
-                               WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 40, 40,
-                               440, 300, nullptr, nullptr, cls.hInstance, nullptr);
+        main = TestTopLevel("DorvaneSkinTest", TestWindowProc, 440, 300);
         group = Child(main, "BUTTON", "Group", BS_GROUPBOX, 10, 10, 200, 150, 1);
         inside = Child(group, "BUTTON", "Inside\nthe group", BS_PUSHBUTTON | BS_MULTILINE, 20, 40,
                        96, 40, 2);
@@ -173,35 +139,6 @@ bool PointsInto(LONG_PTR address, HMODULE module) {
     return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
 }
 
-// What a window paints, read back at one point of its client area.
-class Snapshot {
-  public:
-    explicit Snapshot(HWND window) {
-        RECT r;
-        GetClientRect(window, &r);
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, r.right, r.bottom);
-        ReleaseDC(nullptr, screen);
-        old_ = SelectObject(dc_, bitmap_);
-        RECT all{0, 0, r.right, r.bottom};
-        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc_), 0);
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-    }
-    ~Snapshot() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
-  private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 POINT InMain(const TestWindow& w, HWND control, int x, int y) {
     POINT p{x, y};
     MapWindowPoints(control, w.main, &p, 1);
@@ -226,7 +163,7 @@ std::vector<PixelCase> PixelCases(const TestWindow& w) {
     // a box's fill over the tile; the group box's frame starts below its title's middle
     const auto face = [&](const Box& box, HWND window, int x, int y, const RECT& r) {
         const POINT p = InMain(w, window, x, y);
-        const int top = box.Has(Box::HasMarginTop) ? box.marginTop : 0;
+        const int top = &box == &look.groupBox ? look.groupFrameTop : 0;
         const std::uint32_t fill =
             box.fill.ColourAt((y - top + 0.5f) / static_cast<float>(r.bottom - top));
         return Ref(Over(fill, e.TileAt(p.x, p.y)));
@@ -326,8 +263,7 @@ TEST_F(SkinEngine, ProgramTextColoursStayAndTheRestTakeTheSkins) {
         COLORREF text;
     } cases[] = {
         {"the program's red label", window.label, RGB(255, 0, 0)},
-        {"a check box the program leaves alone", window.check,
-         Ref(Skin().look.Colour(PaletteRole::WindowText))},
+        {"a check box the program leaves alone", window.check, Ref(Skin().look.windowText)},
     };
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto& c : cases) {
@@ -427,6 +363,54 @@ TEST_F(SkinEngine, AnotherThreadCannotAttachWhileOneHas) {
     EXPECT_EQ(call.result, 1);
 }
 
+// The theme source's GBK password: the carried theme's is empty, any ASCII
+// text is its own GBK form.
+std::optional<std::string> AsciiOnly(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    }
+    return std::string(text);
+}
+
+// Catches an engine that keeps a colour of its own, or a generator that
+// drops one: one colour changed in the theme source (the style sheet or the
+// theme file), the skin file remade by the generator's own code, and the
+// window paints the new colour where the carried skin paints the old.
+TEST_F(SkinEngine, AColourChangedInTheThemeSourceReachesTheWindow) {
+    const auto read = [](const char* name) {
+        const std::vector<std::uint8_t> bytes =
+            ReadBytes(WindowsPath(DORVANE_SKIN_THEME_DIR) + "\\" + name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string theme = read("theme.txt"), sheet = read("dorvane.qss");
+    ASSERT_FALSE(theme.empty() || sheet.empty());
+    // where each edit shows: the push button's top, in the middle; the tile
+    RECT push;
+    GetClientRect(window.push, &push);
+    const struct {
+        HWND control;
+        int x, y;
+    } places[] = {{window.push, push.right / 2, 0}, {window.main, 1, 1}};
+    static_assert(std::size(places) == std::size(ThemeEdits));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const ThemeEdit& edit = ThemeEdits[i];
+        SCOPED_TRACE(edit.what);
+        const MadeSkin made = MakeEditedSkin(theme, sheet, edit, AsciiOnly);
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        const std::string path = WriteTemporary("edited.she", made.file);
+        const auto colourAt = [&] {
+            const std::uint32_t c = Snapshot(places[i].control).At(places[i].x, places[i].y);
+            return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        };
+        ASSERT_EQ(attach(SkinPath.c_str(), ""), 0);
+        EXPECT_EQ(colourAt(), edit.was) << "the carried skin";
+        ASSERT_EQ(attach(path.c_str(), ""), 0) << "attaching again swaps the skin";
+        EXPECT_EQ(colourAt(), edit.now) << "the edited skin";
+        EXPECT_EQ(detach(), 0);
+        DeleteFileA(path.c_str());
+    }
+}
+
 // Each failure returns its value and installs nothing: no subclass, no hook
 // (a window made afterwards stays plain), no GDI object.
 TEST_F(SkinEngine, FailuresInstallNothing) {
@@ -434,8 +418,10 @@ TEST_F(SkinEngine, FailuresInstallNothing) {
     ASSERT_EQ(skin.size(), 13192u);
     std::vector<std::uint8_t> corrupt = skin;
     for (std::size_t i = 200; i < 260; ++i) corrupt[i] ^= 0x5A;
-    // the stream ends near byte 1,510 (zeros follow): cut it in its middle
-    std::vector<std::uint8_t> truncated(skin.begin(), skin.begin() + 800);
+    // zeros follow the stream: cut it in its middle
+    std::size_t streamEnd = skin.size();
+    while (streamEnd > 0 && skin[streamEnd - 1] == 0) --streamEnd;
+    std::vector<std::uint8_t> truncated(skin.begin(), skin.begin() + streamEnd / 2);
     std::vector<std::uint8_t> notSkin = skin;
     notSkin[0] = 'X';
     char folder[MAX_PATH];

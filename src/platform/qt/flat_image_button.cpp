@@ -4,6 +4,8 @@
 #include <QStylePainter>
 #include <QVariant>
 
+#include "skin_call.h"
+
 namespace dorvane {
 
 FlatImageButton::FlatImageButton(const QImage& picture, const KindSettings& look, QWidget* parent)
@@ -20,7 +22,7 @@ FlatImageButton::FlatImageButton(const QImage& picture, const KindSettings& look
 void FlatImageButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     // a skin's style paints the panel and frame itself, and says so when it polishes us
-    const bool skinned = property("dorvaneSkinPaintsPanel").toBool();
+    const bool skinned = property(skin::PaintsPanelProperty).toBool();
     if (!skinned) painter.fillRect(rect(), palette().color(QPalette::Button));
     QStyleOptionButton option;
     initStyleOption(&option);

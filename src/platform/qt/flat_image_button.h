@@ -2,8 +2,8 @@
 // button (no 3-D bevel), a one-pixel border line, a focus rectangle or none,
 // its picture before an empty caption. The picture moves by a pixel while
 // pressed. Under a skin whose style sets the dynamic property
-// dorvaneSkinPaintsPanel (in polish), the style draws the button's panel and
-// frame instead of the line.
+// skin::PaintsPanelProperty (in polish), the style draws the button's panel
+// and frame instead of the line.
 // Clicks come as clicked(); it is never a default button.
 #pragma once
 

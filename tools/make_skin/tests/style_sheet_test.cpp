@@ -1,7 +1,7 @@
-// What the Windows engine makes of a skin before it paints: the style sheet's
-// values, the rule order that decides each box, and the box as pixels. Plain
-// C++, so these run with the Linux edition's tests too.
-#include "skin_look.h"
+// What the generator makes of the theme's style sheet: the values it reads,
+// the rule order that decides each box of the look, what the palette alone
+// gives, and sizes the skin file cannot hold.
+#include "style_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "skin_raster.h"
-#include "skin_reader.h"
+#include "theme_source.h"
 
 namespace dorvane::skin {
 namespace {
 
 // A wrong channel order or a lost alpha would paint every control wrong.
-TEST(SkinLookColour, ReadsTheFormsTheSkinUses) {
+TEST(StyleSheetColour, ReadsTheFormsTheSkinUses) {
     const struct {
         std::string_view text;
         bool ok;
@@ -51,8 +50,8 @@ TEST(SkinLookColour, ReadsTheFormsTheSkinUses) {
 }
 
 // Each property the painter relies on, and values that must not be taken.
-TEST(SkinLookDeclarations, ReadBordersGradientsAndSpacing) {
-    Box box;
+TEST(StyleSheetDeclarations, ReadBordersGradientsAndSpacing) {
+    SheetBox box;
     ReadDeclarations(
         "border: 1px dashed #ec97c0; border-radius: 6px; padding: 0px 6px;"
         "margin-top: 8px; left: 10px; color: #5a1e45",
@@ -75,22 +74,22 @@ TEST(SkinLookDeclarations, ReadBordersGradientsAndSpacing) {
     ASSERT_EQ(box.fill.count, 2);
     EXPECT_TRUE(box.fill.horizontal);
     EXPECT_EQ(box.fill.stops[0].argb, 0xD7FFFAFDu);
-    EXPECT_FLOAT_EQ(box.fill.stops[1].at, 1.0f);
+    EXPECT_EQ(box.fill.stops[1].at, StopScale);
     EXPECT_EQ(box.borderWidth, 0);
     EXPECT_EQ(box.borderColour, 0xFFEC97C0u) << "border: none keeps the colour set before";
 
-    Box untouched;
+    SheetBox untouched;
     ReadDeclarations("border-radius: -3px; background: qlineargradient(stop: 0); color: red",
                      untouched);
     EXPECT_EQ(untouched.set, 0) << "nothing it could not read counts as set";
 }
 
-TEST(SkinLookFill, InterpolatesBetweenStopsAndHoldsBeyondThem) {
+TEST(StyleSheetFill, InterpolatesBetweenStopsAndHoldsBeyondThem) {
     Fill fill;
     fill.count = 3;
     fill.stops[0] = {0, 0xFF000000};
-    fill.stops[1] = {0.5f, 0xFF6400C8};
-    fill.stops[2] = {1, 0x00FFFFFF};
+    fill.stops[1] = {5000, 0xFF6400C8};
+    fill.stops[2] = {StopScale, 0x00FFFFFF};
     const struct {
         float at;
         std::uint32_t argb;
@@ -104,7 +103,7 @@ TEST(SkinLookFill, InterpolatesBetweenStopsAndHoldsBeyondThem) {
     EXPECT_EQ(Fill{}.ColourAt(0.5f), 0u) << "no fill is transparent";
 
     // stops a hostile sheet places beyond float range still give colours
-    Box far;
+    SheetBox far;
     ReadDeclarations("background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 1" +
                          std::string(60, '9') + " #ffffff, stop: 2" + std::string(60, '9') +
                          " #000000)",
@@ -113,23 +112,31 @@ TEST(SkinLookFill, InterpolatesBetweenStopsAndHoldsBeyondThem) {
     EXPECT_EQ(far.fill.ColourAt(0.5f), 0xFFFFFFFFu);
 }
 
-TEST(SkinLookOver, BlendsByTheTopColoursAlpha) {
+TEST(StyleSheetOver, BlendsByTheTopColoursAlpha) {
     EXPECT_EQ(Over(0x00FFFFFF, 0xFF102030), 0xFF102030u);
     EXPECT_EQ(Over(0xFFFFFFFF, 0xFF102030), 0xFFFFFFFFu);
     EXPECT_EQ(Over(0x80FFFFFF, 0xFF000000), 0xFF808080u);
 }
 
-std::vector<std::uint8_t> CarriedSkin() {
-    std::ifstream in(DORVANE_ASSETS_DIR "/kiss.she", std::ios::binary);
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The carried skin's boxes: which rule wins where several match.
-TEST(SkinLookCarriedSkin, EachBoxTakesTheRulesThatMatchItInOrder) {
-    const ReadResult read = ReadSkinFile(CarriedSkin(), "");
-    ASSERT_EQ(read.error, ReadError::None);
-    Look look;
-    MakeLook(read.theme, look);
+// The theme source's look, as make_skin makes it for the carried file.
+Look ThemeLook() {
+    const ThemeSourceResult source =
+        ParseThemeSource(ReadText(DORVANE_SKIN_THEME_DIR "/theme.txt"));
+    EXPECT_TRUE(source.source) << source.error;
+    const LookResult look = MakeLook(source.source->theme.palette, source.source->tile,
+                                     ReadText(DORVANE_SKIN_THEME_DIR "/dorvane.qss"));
+    EXPECT_TRUE(look.look) << look.error;
+    return look.look.value_or(Look{});
+}
+
+// The theme's boxes: which rule wins where several match.
+TEST(StyleSheetTheme, EachBoxTakesTheRulesThatMatchItInOrder) {
+    const Look look = ThemeLook();
     const auto& normal = look.button[static_cast<int>(ButtonState::Normal)];
     const auto& hover = look.button[static_cast<int>(ButtonState::Hover)];
     const auto& pressed = look.button[static_cast<int>(ButtonState::Pressed)];
@@ -139,90 +146,78 @@ TEST(SkinLookCarriedSkin, EachBoxTakesTheRulesThatMatchItInOrder) {
         const char* what;
         std::uint32_t got, want;
     } cases[] = {
-        {"window colour", look.Colour(PaletteRole::Window), 0xFFFDEEF5},
+        {"window colour", look.window, 0xFFFDEEF5},
         {"button text", normal.text, 0xFF5A1E45},
         {"button top", normal.fill.ColourAt(0), 0xFFFFF0F7},
         {"button bottom", normal.fill.ColourAt(1), 0xFFF3A6CA},
-        {"button radius", static_cast<std::uint32_t>(normal.radius), 9},
+        {"button middle stop", normal.fill.stops[1].at, 4500},
+        {"button radius", normal.radius, 9},
         {"hover border", hover.borderColour, 0xFFC9609A},
         {"hover keeps the text", hover.text, 0xFF5A1E45},
         {"pressed top", pressed.fill.ColourAt(0), 0xFFEC94BD},
-        {"flat over gradient", static_cast<std::uint32_t>(flat.fill.count), 1},
+        {"flat over gradient", flat.fill.count, 1},
         {"flat fill", flat.fill.ColourAt(0), 0xFFFFF4FA},
-        {"flat radius", static_cast<std::uint32_t>(flat.radius), 4},
+        {"flat radius", flat.radius, 4},
         {"flat hover over plain hover", flatHover.fill.ColourAt(0), 0xFFFDE0EE},
         {"focus border", look.focusBorder, 0xFF9B7FD4},
-        {"group margin", static_cast<std::uint32_t>(look.groupBox.marginTop), 8},
+        {"group margin", look.groupFrameTop, 8},
         {"group top", look.groupBox.fill.ColourAt(0), 0xD7FFFAFD},
-        {"title left", static_cast<std::uint32_t>(look.groupTitle.left), 10},
+        {"title left", look.titleLeft, 10},
+        {"title padding", look.groupTitle.paddingX, 6},
         {"title runs across", look.groupTitle.fill.horizontal ? 1u : 0u, 1},
+        {"title text is the group's", look.groupTitle.text, 0xFF3F1D36},
         {"label card", look.label.fill.ColourAt(0), 0xB9FFFFFF},
         {"label dashed", look.label.dashed ? 1u : 0u, 1},
         {"message text has no card", look.messageText.fill.ColourAt(0), 0},
-        {"message text has no border", static_cast<std::uint32_t>(look.messageText.borderWidth), 0},
+        {"message text has no border", look.messageText.borderWidth, 0},
+        {"tip fill", look.tip.fill.ColourAt(0), 0xFFFFF5FA},
+        {"tip radius", look.tip.radius, 4},
         {"disabled text", look.disabledText, 0xFFB497A9},
+        {"tile side", look.tile.side, 64},
+        {"tile heart", look.tile.heart, 0xFFF8D5E7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got, c.want) << c.what;
     }
-    ASSERT_NE(look.tile, nullptr);
-    EXPECT_EQ(look.tile->width, 64);
 }
 
-TEST(SkinLookPlainTheme, FallsBackToThePaletteAlone) {
-    Theme theme;
-    theme.palette.push_back({PaletteRole::Button, PaletteGroup::All, 0xFF123456});
-    theme.palette.push_back({PaletteRole::Button, PaletteGroup::Disabled, 0xFF999999});
-    Look look;
-    MakeLook(theme, look);
+TEST(StyleSheetPlainTheme, FallsBackToThePaletteAlone) {
+    const std::vector<PaletteEntry> palette = {
+        {PaletteRole::Button, PaletteGroup::All, 0xFF123456},
+        {PaletteRole::Button, PaletteGroup::Disabled, 0xFF999999},
+    };
+    const LookResult made = MakeLook(palette, {}, "");
+    ASSERT_TRUE(made.look);
+    const Look& look = *made.look;
     EXPECT_EQ(look.button[0].fill.ColourAt(0), 0xFF123456u)
         << "the disabled group is not the button's";
-    EXPECT_EQ(look.tile, nullptr);
+    EXPECT_EQ(look.tile.side, 0);
     EXPECT_EQ(look.groupBox.borderWidth, 1);
+    EXPECT_EQ(look.groupFrameTop, 8);
 }
 
-// Pixels of a rasterised box: corners, border, dashes, the fill's alpha.
-TEST(SkinRaster, PaintsRoundedBordersDashesAndPremultipliedFill) {
-    Box box;
-    box.fill.count = 1;
-    box.fill.stops[0] = {0, 0xFF204060};
-    box.borderWidth = 1;
-    box.borderColour = 0xFFFF0000;
-    box.radius = 6;
-    const int w = 40, h = 20;
-    std::vector<std::uint32_t> px(w * h, 0xDEADBEEF);
-    RasteriseBox(box, w, h, {0, 0, w, h}, px.data());
-    const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; };
-    EXPECT_EQ(at(0, 0), 0u) << "outside the rounded corner";
-    EXPECT_EQ(at(20, 0), 0xFFFF0000u) << "top edge";
-    EXPECT_EQ(at(0, 10), 0xFFFF0000u) << "left edge";
-    EXPECT_EQ(at(20, 10), 0xFF204060u) << "inside";
-    EXPECT_GT(at(2, 2) >> 24, 0u);
-    EXPECT_LT(at(1, 1) >> 24, 255u) << "the corner is smoothed";
-
-    box.dashed = true;
-    RasteriseBox(box, w, h, {0, 0, w, h}, px.data());
-    EXPECT_EQ(at(8, 0), 0xFFFF0000u) << "a dash";
-    EXPECT_EQ(at(10, 0), 0xFF204060u) << "a gap shows the fill";
-
-    Box glass;
-    glass.fill.count = 1;
-    glass.fill.stops[0] = {0, 0x80FFFFFF};
-    glass.radius = 100;  // more than half the box: a pill, not a failure
-    RasteriseBox(glass, w, h, {0, 0, w, h}, px.data());
-    EXPECT_EQ(at(20, 10), 0x80808080u) << "premultiplied";
-    EXPECT_EQ(at(0, 0), 0u);
-    EXPECT_FALSE(IsVisible(Box{}));
-
-    // a part is the same pixels as the whole has there
-    std::vector<std::uint32_t> whole(w * h), part(5 * 4);
-    RasteriseBox(box, w, h, {0, 0, w, h}, whole.data());
-    RasteriseBox(box, w, h, {30, 14, 5, 4}, part.data());
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            EXPECT_EQ(part[y * 5 + x], whole[(14 + y) * w + 30 + x]) << x << "," << y;
-        }
+// A size the skin file cannot carry stops the generator with the rule's
+// name, rather than a file the engines would refuse or a size cut silently.
+TEST(StyleSheetBounds, SizesOverTheFilesBoundsAreRefused) {
+    const struct {
+        const char* sheet;
+        const char* named;
+    } cases[] = {
+        {"QPushButton { border-radius: 65px; }", "QPushButton: radius"},
+        {"QGroupBox { border: 17px solid #000; }", "QGroupBox: border width"},
+        {"QGroupBox::title { padding: 0px 65px; }", "QGroupBox::title: padding"},
+        {"QGroupBox { margin-top: 100px; }", "QGroupBox: margin-top"},
+        {"QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+         " stop: 1 #fff, stop: 0 #000); }",
+         "QToolTip: gradient stops out of order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const LookResult made = MakeLook({}, {}, c.sheet);
+        EXPECT_FALSE(made.look);
+        EXPECT_EQ(made.error.rfind(c.named, 0), 0u) << made.error;
     }
+    EXPECT_TRUE(MakeLook({}, {}, "QPushButton { border-radius: 64px; }").look);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "heart_tile.h"
 
+#include <cmath>
+
 namespace dorvane::skin {
 namespace {
 
@@ -16,11 +18,14 @@ constexpr Heart Hearts[] = {
     {0.25, 0.75, 0.055, false},
 };
 
-// The heart curve (u² + v² − 1)³ = u² v³, v upwards, filled inside.
+// The heart curve (u² + v² − 1)³ = u² v³, v upwards, filled inside. As drawn
+// below it lies within 1.06 radii of the heart's centre: pixels farther off
+// are not sampled.
 bool InsideHeart(double u, double v) {
     const double a = u * u + v * v - 1.0;
     return a * a * a - u * u * v * v * v <= 0.0;
 }
+constexpr double Reach = 1.25;
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, double coverage) {
     std::uint32_t out = 0;
@@ -34,15 +39,21 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, double coverage) {
 
 }  // namespace
 
-Tile MakeHeartTile(const TileRecipe& recipe) {
+std::vector<std::uint32_t> DrawTile(const TileRecipe& recipe, int side) {
     constexpr int Samples = 4;
-    const int side = recipe.side;
-    Tile tile{static_cast<std::uint16_t>(side), static_cast<std::uint16_t>(side),
-              std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side, recipe.background)};
+    if (side < 1 || side > MaxDrawnTileSide) {
+        return {};
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side, recipe.background);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            std::uint32_t& pixel = tile.argb[static_cast<std::size_t>(y) * side + x];
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(y) * side + x];
             for (const Heart& heart : Hearts) {
+                const double half = 0.5 / side;  // the pixel's half width, in tile sides
+                if (std::fabs((x + 0.5) / side - heart.x) - half > Reach * heart.radius ||
+                    std::fabs((y + 0.5) / side - heart.y) - half > Reach * heart.radius) {
+                    continue;
+                }
                 int inside = 0;
                 for (int sy = 0; sy < Samples; ++sy) {
                     for (int sx = 0; sx < Samples; ++sx) {
@@ -60,7 +71,7 @@ Tile MakeHeartTile(const TileRecipe& recipe) {
             }
         }
     }
-    return tile;
+    return pixels;
 }
 
 }  // namespace dorvane::skin

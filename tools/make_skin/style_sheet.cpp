@@ -1,4 +1,6 @@
-#include "skin_look.h"
+#include "style_sheet.h"
+
+#include <cmath>
 
 namespace dorvane::skin {
 namespace {
@@ -81,6 +83,13 @@ std::uint8_t Clamp255(float v) {
     return !(v > 0) ? 0 : v >= 255 ? 255 : static_cast<std::uint8_t>(v + 0.5f);
 }
 
+// A stop's place, 0..1, in the look's ten-thousandths.
+std::uint16_t StopPlace(float v) {
+    return !(v > 0) ? 0
+           : v >= 1 ? StopScale
+                    : static_cast<std::uint16_t>(std::lround(v * StopScale));
+}
+
 std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return a << 24 | r << 16 | g << 8 | b;
 }
@@ -122,11 +131,13 @@ bool ReadGradient(Text t, Fill& fill) {
         Text value = part.substr(colon + 1);
         if (key == "stop") {
             GradientStop stop;
+            float at = 0;
             SkipSpaces(value);
-            if (!ReadNumber(value, stop.at)) {
+            if (!ReadNumber(value, at)) {
                 ok = false;
                 return;
             }
+            stop.at = StopPlace(at);
             SkipSpaces(value);
             if (result.count < Fill::MaxStops && ReadColour(value, stop.argb)) {
                 result.stops[result.count++] = stop;
@@ -159,26 +170,26 @@ bool ReadFill(Text t, Fill& fill) {
 }
 
 // "1px solid #df86b0", "none", or any of the three alone.
-void ReadBorder(Text t, Box& box) {
+void ReadBorder(Text t, SheetBox& box) {
     SkipSpaces(t);
     while (!t.empty()) {
         int pixels = 0;
         std::uint32_t argb = 0;
         if (Take(t, "none")) {
             box.borderWidth = 0;
-            box.set |= Box::HasBorderWidth;
+            box.set |= SheetBox::HasBorderWidth;
         } else if (Take(t, "solid")) {
             box.dashed = false;
-            box.set |= Box::HasDashed;
+            box.set |= SheetBox::HasDashed;
         } else if (Take(t, "dashed") || Take(t, "dotted")) {
             box.dashed = true;
-            box.set |= Box::HasDashed;
+            box.set |= SheetBox::HasDashed;
         } else if (!t.empty() && t.front() >= '0' && t.front() <= '9' && ReadPixels(t, pixels)) {
             box.borderWidth = pixels;
-            box.set |= Box::HasBorderWidth;
+            box.set |= SheetBox::HasBorderWidth;
         } else if (ReadColour(t, argb)) {
             box.borderColour = argb;
-            box.set |= Box::HasBorderColour;
+            box.set |= SheetBox::HasBorderColour;
         } else {
             return;
         }
@@ -186,30 +197,30 @@ void ReadBorder(Text t, Box& box) {
     }
 }
 
-void ReadDeclaration(Text name, Text value, Box& box) {
+void ReadDeclaration(Text name, Text value, SheetBox& box) {
     int pixels = 0;
     if (name == "color") {
-        if (ReadColour(value, box.text)) box.set |= Box::HasText;
+        if (ReadColour(value, box.text)) box.set |= SheetBox::HasText;
     } else if (name == "background" || name == "background-color") {
-        if (ReadFill(value, box.fill)) box.set |= Box::HasFill;
+        if (ReadFill(value, box.fill)) box.set |= SheetBox::HasFill;
     } else if (name == "border") {
         ReadBorder(value, box);
     } else if (name == "border-color") {
-        if (ReadColour(value, box.borderColour)) box.set |= Box::HasBorderColour;
+        if (ReadColour(value, box.borderColour)) box.set |= SheetBox::HasBorderColour;
     } else if (name == "border-width") {
-        if (ReadPixels(value, box.borderWidth)) box.set |= Box::HasBorderWidth;
+        if (ReadPixels(value, box.borderWidth)) box.set |= SheetBox::HasBorderWidth;
     } else if (name == "border-style") {
         ReadBorder(value, box);
     } else if (name == "border-radius") {
-        if (ReadPixels(value, box.radius)) box.set |= Box::HasRadius;
+        if (ReadPixels(value, box.radius)) box.set |= SheetBox::HasRadius;
     } else if (name == "margin-top") {
-        if (ReadPixels(value, box.marginTop)) box.set |= Box::HasMarginTop;
+        if (ReadPixels(value, box.marginTop)) box.set |= SheetBox::HasMarginTop;
     } else if (name == "left") {
-        if (ReadPixels(value, box.left)) box.set |= Box::HasLeft;
+        if (ReadPixels(value, box.left)) box.set |= SheetBox::HasLeft;
     } else if (name == "padding" && ReadPixels(value, pixels)) {
         box.paddingY = box.paddingX = pixels;
         if (ReadPixels(value, pixels)) box.paddingX = pixels;
-        box.set |= Box::HasPadding;
+        box.set |= SheetBox::HasPadding;
     }
 }
 
@@ -240,7 +251,7 @@ constexpr int Disabled = static_cast<int>(ButtonState::Disabled);
 
 // Lays the rules of each selector over the box, selector by selector (the
 // later ones more specific), the rules of one selector in the sheet's order.
-void LaySheet(Text sheet, Text const (&selectors)[4], Box& box) {
+void LaySheet(Text sheet, Text const (&selectors)[4], SheetBox& box) {
     for (Text selector : selectors) {
         if (selector.empty()) {
             continue;
@@ -257,32 +268,7 @@ void LaySheet(Text sheet, Text const (&selectors)[4], Box& box) {
 
 }  // namespace
 
-std::uint32_t Fill::ColourAt(float t) const {
-    if (count == 0) {
-        return 0;
-    }
-    if (count == 1 || t <= stops[0].at) {
-        return stops[0].argb;
-    }
-    for (int i = 1; i < count; ++i) {
-        if (t <= stops[i].at) {
-            const GradientStop& a = stops[i - 1];
-            const GradientStop& b = stops[i];
-            const float span = b.at - a.at;
-            const float f = span <= 0 ? 1 : (t - a.at) / span;
-            std::uint32_t result = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const float from = static_cast<float>(a.argb >> shift & 0xFF);
-                const float to = static_cast<float>(b.argb >> shift & 0xFF);
-                result |= std::uint32_t{Clamp255(from + (to - from) * f)} << shift;
-            }
-            return result;
-        }
-    }
-    return stops[count - 1].argb;
-}
-
-void Box::LayOver(const Box& later) {
+void SheetBox::LayOver(const SheetBox& later) {
     if (later.Has(HasFill)) fill = later.fill;
     if (later.Has(HasText)) text = later.text;
     if (later.Has(HasBorderWidth)) borderWidth = later.borderWidth;
@@ -348,18 +334,8 @@ bool ReadColour(Text& t, std::uint32_t& argb) {
     return true;
 }
 
-std::uint32_t Over(std::uint32_t top, std::uint32_t below) {
-    const std::uint32_t a = top >> 24;
-    std::uint32_t result = 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t t = top >> shift & 0xFF, b = below >> shift & 0xFF;
-        result |= ((t * a + b * (255 - a) + 127) / 255) << shift;
-    }
-    return result;
-}
-
-void ReadDeclarations(Text declarations, Box& box) {
-    Box laid;
+void ReadDeclarations(Text declarations, SheetBox& box) {
+    SheetBox laid;
     ForEachPart(declarations, ';', [&](Text declaration) {
         const std::size_t colon = declaration.find(':');
         if (colon != Text::npos) {
@@ -370,74 +346,162 @@ void ReadDeclarations(Text declarations, Box& box) {
     box.LayOver(laid);
 }
 
-void MakeLook(const Theme& theme, Look& look) {
-    look = Look{};
-    // Colours of a plain light look, for roles the theme leaves out.
-    constexpr std::uint32_t Plain[] = {0xFFEFEFEF, 0xFF000000, 0xFFFFFFFF, 0xFFF7F7F7, 0xFFFFFFDC,
-                                       0xFF000000, 0xFF808080, 0xFF000000, 0xFFEFEFEF, 0xFF000000,
-                                       0xFFFFFFFF, 0xFFFFFFFF, 0xFFCACACA, 0xFF9F9F9F, 0xFFB8B8B8,
-                                       0xFF767676, 0xFF308CC6, 0xFFFFFFFF, 0xFF0000FF, 0xFFFF00FF};
-    static_assert(std::size(Plain) == static_cast<std::size_t>(PaletteRole::Count));
-    for (std::size_t i = 0; i < std::size(Plain); ++i) {
-        look.palette[i] = Plain[i];
+namespace {
+
+// Colours of a plain light look, for roles the theme leaves out.
+constexpr std::uint32_t Plain[] = {0xFFEFEFEF, 0xFF000000, 0xFFFFFFFF, 0xFFF7F7F7, 0xFFFFFFDC,
+                                   0xFF000000, 0xFF808080, 0xFF000000, 0xFFEFEFEF, 0xFF000000,
+                                   0xFFFFFFFF, 0xFFFFFFFF, 0xFFCACACA, 0xFF9F9F9F, 0xFFB8B8B8,
+                                   0xFF767676, 0xFF308CC6, 0xFFFFFFFF, 0xFF0000FF, 0xFFFF00FF};
+static_assert(std::size(Plain) == static_cast<std::size_t>(PaletteRole::Count));
+constexpr std::uint32_t PlainDisabledText = 0xFFBEBEBE;
+// Where a sheet gives no margin-top: below the middle of a caption in the
+// window's 9-point font.
+constexpr int PlainFrameTop = 8;
+
+struct Palette {
+    std::uint32_t colours[std::size(Plain)];
+    std::uint32_t disabledText = PlainDisabledText;
+
+    std::uint32_t operator[](PaletteRole role) const {
+        return colours[static_cast<std::size_t>(role)];
     }
-    look.disabledText = 0xFFBEBEBE;
-    for (const PaletteEntry& e : theme.palette) {
+};
+
+Palette PaletteOf(const std::vector<PaletteEntry>& entries) {
+    Palette palette;
+    std::copy(std::begin(Plain), std::end(Plain), palette.colours);
+    for (const PaletteEntry& e : entries) {
         if (e.group == PaletteGroup::All || e.group == PaletteGroup::Active) {
-            look.palette[static_cast<std::size_t>(e.role)] = e.argb;
+            palette.colours[static_cast<std::size_t>(e.role)] = e.argb;
         } else if (e.group == PaletteGroup::Disabled && e.role == PaletteRole::ButtonText) {
-            look.disabledText = e.argb;
+            palette.disabledText = e.argb;
         }
     }
-    look.tile = theme.windowTile.argb.empty() ? nullptr : &theme.windowTile;
+    return palette;
+}
+
+SheetBox Plainly(std::uint32_t fill, std::uint32_t text, int borderWidth, std::uint32_t border) {
+    SheetBox box;
+    box.fill.count = 1;
+    box.fill.stops[0] = {0, fill};
+    box.text = text;
+    box.borderWidth = borderWidth;
+    box.borderColour = border;
+    return box;
+}
+
+// A size of the sheet's, within what the skin file holds.
+struct Bounded {
+    const char* what;
+    std::string& error;
+
+    std::uint8_t operator()(int value, std::uint8_t most, const char* property) const {
+        if (value > most && error.empty()) {
+            error = std::string(what) + ": " + property + " " + std::to_string(value) +
+                    "px is over the " + std::to_string(most) + "px a skin file holds";
+        }
+        return static_cast<std::uint8_t>(value > most ? most : value);
+    }
+};
+
+Box ToBox(const SheetBox& sheet, const char* what, std::string& error) {
+    const Bounded bounded{what, error};
+    Box box;
+    box.fill = sheet.fill;
+    box.text = sheet.text;
+    box.borderColour = sheet.borderColour;
+    box.borderWidth = bounded(sheet.borderWidth, MaxBorderWidth, "border width");
+    box.dashed = sheet.dashed;
+    box.radius = bounded(sheet.radius, MaxRadius, "radius");
+    box.paddingX = bounded(sheet.paddingX, MaxPadding, "padding");
+    box.paddingY = bounded(sheet.paddingY, MaxPadding, "padding");
+    for (std::size_t i = 1; i < box.fill.count; ++i) {
+        if (box.fill.stops[i].at < box.fill.stops[i - 1].at && error.empty()) {
+            error = std::string(what) + ": gradient stops out of order";
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+LookResult MakeLook(const std::vector<PaletteEntry>& entries, const TileRecipe& tile, Text sheet) {
+    const Palette palette = PaletteOf(entries);
+    const Text none;
 
     // What the palette alone makes of each box, before the style sheet.
-    Box button;
-    button.fill.count = 1;
-    button.fill.stops[0] = {0, look.Colour(PaletteRole::Button)};
-    button.text = look.Colour(PaletteRole::ButtonText);
-    button.borderWidth = 1;
-    button.borderColour = look.Colour(PaletteRole::Dark);
+    SheetBox button = Plainly(palette[PaletteRole::Button], palette[PaletteRole::ButtonText], 1,
+                              palette[PaletteRole::Dark]);
     button.radius = 2;
-    for (Box& b : look.button) {
-        b = button;
-    }
-    look.button[Pressed].fill.stops[0].argb = look.Colour(PaletteRole::Mid);
-    look.button[Disabled].text = look.disabledText;
-    look.focusBorder = look.Colour(PaletteRole::Highlight);
-    look.groupBox.borderWidth = 1;
-    look.groupBox.borderColour = look.Colour(PaletteRole::Mid);
-    look.groupBox.text = look.Colour(PaletteRole::WindowText);
-    look.groupTitle.left = 8;
-    look.groupTitle.paddingX = 2;
-    look.label.text = look.messageText.text = look.Colour(PaletteRole::WindowText);
-
-    const Text sheet = theme.styleSheet;
-    const Text none;
-    LaySheet(sheet, {"QPushButton", none, none, none}, look.button[Normal]);
-    for (int state : {Hover, Pressed, Disabled}) {
+    SheetBox buttons[ButtonStates];
+    LaySheet(sheet, {"QPushButton", none, none, none}, button);
+    for (int state : {Normal, Hover, Pressed, Disabled}) {
         constexpr Text names[] = {"", "QPushButton:hover", "QPushButton:pressed",
                                   "QPushButton:disabled"};
-        look.button[state] = look.button[Normal];
-        LaySheet(sheet, {names[state], none, none, none}, look.button[state]);
+        buttons[state] = button;
+        LaySheet(sheet, {names[state], none, none, none}, buttons[state]);
     }
+    SheetBox flatButtons[ButtonStates];
     for (int state : {Normal, Hover, Pressed, Disabled}) {
         constexpr Text names[] = {"", "QPushButton:flat:hover", "QPushButton:flat:pressed",
                                   "QPushButton:flat:disabled"};
-        look.flatButton[state] = look.button[state];
-        LaySheet(sheet, {"QPushButton:flat", names[state], none, none}, look.flatButton[state]);
+        flatButtons[state] = buttons[state];
+        LaySheet(sheet, {"QPushButton:flat", names[state], none, none}, flatButtons[state]);
     }
-    Box focus;
+    SheetBox focus;
     LaySheet(sheet, {"QPushButton:focus", none, none, none}, focus);
-    if (focus.Has(Box::HasBorderColour)) {
-        look.focusBorder = focus.borderColour;
-    }
-    LaySheet(sheet, {"QGroupBox", none, none, none}, look.groupBox);
-    LaySheet(sheet, {"QGroupBox::title", none, none, none}, look.groupTitle);
-    LaySheet(sheet, {"QLabel", "QLabel[wordWrap=\"true\"]", none, none}, look.label);
-    look.messageText = look.label;
+    SheetBox groupBox;  // no fill: the window shows through
+    groupBox.text = palette[PaletteRole::WindowText];
+    groupBox.borderWidth = 1;
+    groupBox.borderColour = palette[PaletteRole::Mid];
+    LaySheet(sheet, {"QGroupBox", none, none, none}, groupBox);
+    SheetBox groupTitle;
+    groupTitle.left = 8;
+    groupTitle.paddingX = 2;
+    LaySheet(sheet, {"QGroupBox::title", none, none, none}, groupTitle);
+    if (!groupTitle.Has(SheetBox::HasText)) groupTitle.text = groupBox.text;
+    SheetBox label;
+    label.text = palette[PaletteRole::WindowText];
+    LaySheet(sheet, {"QLabel", "QLabel[wordWrap=\"true\"]", none, none}, label);
+    SheetBox messageText = label;
     LaySheet(sheet, {"QMessageBox QLabel", "QMessageBox QLabel[wordWrap=\"true\"]", none, none},
-             look.messageText);
+             messageText);
+    SheetBox tip = Plainly(palette[PaletteRole::ToolTipBase], palette[PaletteRole::ToolTipText], 1,
+                           palette[PaletteRole::Dark]);
+    LaySheet(sheet, {"QToolTip", none, none, none}, tip);
+
+    LookResult result;
+    std::string& error = result.error;
+    Look look;
+    constexpr const char* stateNames[] = {"", ":hover", ":pressed", ":disabled"};
+    for (int state : {Normal, Hover, Pressed, Disabled}) {
+        look.button[state] =
+            ToBox(buttons[state], (std::string("QPushButton") + stateNames[state]).c_str(), error);
+        look.flatButton[state] =
+            ToBox(flatButtons[state], (std::string("QPushButton:flat") + stateNames[state]).c_str(),
+                  error);
+    }
+    look.focusBorder =
+        focus.Has(SheetBox::HasBorderColour) ? focus.borderColour : palette[PaletteRole::Highlight];
+    look.groupBox = ToBox(groupBox, "QGroupBox", error);
+    look.groupTitle = ToBox(groupTitle, "QGroupBox::title", error);
+    look.label = ToBox(label, "QLabel", error);
+    look.messageText = ToBox(messageText, "QMessageBox QLabel", error);
+    look.tip = ToBox(tip, "QToolTip", error);
+    const Bounded group{"QGroupBox", error};
+    look.groupFrameTop =
+        group(groupBox.Has(SheetBox::HasMarginTop) ? groupBox.marginTop : PlainFrameTop, MaxPadding,
+              "margin-top");
+    look.titleLeft = Bounded{"QGroupBox::title", error}(groupTitle.left, MaxPadding, "left");
+    look.window = palette[PaletteRole::Window] | 0xFF000000u;
+    look.windowText = palette[PaletteRole::WindowText];
+    look.disabledText = palette.disabledText;
+    look.tile = tile;
+    if (error.empty()) {
+        result.look = look;
+    }
+    return result;
 }
 
 }  // namespace dorvane::skin
