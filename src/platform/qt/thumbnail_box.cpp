@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -41,6 +42,11 @@ QThreadPool& PicturePool() {
     return pool;
 }
 
+// the border's width in device pixels: one logical pixel, made whole
+int BorderPixels(bool border, qreal ratio) {
+    return border ? std::max(1, qRound(ratio)) : 0;
+}
+
 }  // namespace
 
 ThumbnailBox::ThumbnailBox(std::span<const std::uint8_t> jpeg, bool border, QWidget* parent)
@@ -52,18 +58,16 @@ ThumbnailBox::~ThumbnailBox() {
     if (prefetched_.valid()) prefetched_.wait();
 }
 
-QRect ThumbnailBox::Inside() const {
-    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-}
-
-QSize ThumbnailBox::DevicePixels(qreal ratio) const {
-    const QRect inside = Inside();
-    return {qRound(inside.width() * ratio), qRound(inside.height() * ratio)};
+QRect ThumbnailBox::DeviceInside(qreal ratio) const {
+    const int border = BorderPixels(border_, ratio);
+    return QRect(0, 0, qRound(width() * ratio), qRound(height() * ratio))
+        .adjusted(border, border, -border, -border);
 }
 
 void ThumbnailBox::PrefetchPicture() {
-    if (PictureDecoded() || Inside().isEmpty()) return;
-    const QSize size = DevicePixels(devicePixelRatioF());
+    const QRect inside = DeviceInside(devicePixelRatioF());
+    if (PictureDecoded() || inside.isEmpty()) return;
+    const QSize size = inside.size();
     // Make reads only the JPEG bytes, and the destructor waits for the task
     auto task = std::make_shared<std::packaged_task<MadePicture()>>(
         [picture = &picture_, size] { return picture->Make(size.width(), size.height()); });
@@ -73,26 +77,24 @@ void ThumbnailBox::PrefetchPicture() {
 
 void ThumbnailBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (border_) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    const QRect inside = Inside();
-    if (inside.isEmpty()) return;
     const qreal ratio = devicePixelRatioF();
-    const QSize size = DevicePixels(ratio);
-    if (picture_.Wants(size.width(), size.height())) {
+    painter.scale(1 / ratio, 1 / ratio);  // from here on, device pixels
+    const QRect inside = DeviceInside(ratio);
+    const int border = BorderPixels(border_, ratio);
+    const QRect box = inside.adjusted(-border, -border, border, border);
+    if (border > 0) painter.fillRect(box, palette().color(QPalette::WindowText));
+    painter.fillRect(inside, palette().color(QPalette::Button));
+    if (inside.isEmpty()) return;
+    if (picture_.Wants(inside.width(), inside.height())) {
         DORVANE_TIME_PHASE(Pictures);  // with a prefetch, what the paint still waits for
         MadePicture ahead;
         if (prefetched_.valid()) ahead = prefetched_.get();
-        picture_.Keep(size.width(), size.height(), std::move(ahead));
+        picture_.Keep(inside.width(), inside.height(), std::move(ahead));
     }
     const Image& kept = picture_.Current();
     if (kept.IsNull()) return;
-    QImage picture(reinterpret_cast<const uchar*>(kept.pixels.data()), kept.width, kept.height,
-                   static_cast<qsizetype>(kept.width) * 4, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
+    const QImage picture(reinterpret_cast<const uchar*>(kept.pixels.data()), kept.width,
+                         kept.height, static_cast<qsizetype>(kept.width) * 4, QImage::Format_RGB32);
     painter.drawImage(inside.topLeft(), picture);
 }
 

@@ -1,7 +1,9 @@
 // A thumbnail picture box: a one-pixel border around the JPEG picture,
 // stretched to fill the inside whatever its aspect ratio, on the 3-D face
-// colour. When the picture is made, at which size it is kept and when it is
-// made again is ThumbnailPicture's (pictures/thumbnail_picture.h); this box
+// colour. It is drawn in device pixels: at a fractional pixel ratio (1.5)
+// the border is a whole number of pixels on every side (the nearest to one
+// pixel scaled) and the picture meets it without a seam. When the picture is made, at which size it
+// is kept and when it is made again is ThumbnailPicture's (pictures/thumbnail_picture.h); this box
 // supplies Qt's smooth scaling, the inside's size in device pixels for the
 // screen's pixel ratio, and the pool thread on which a box that will show
 // with the window has its picture made ahead (PrefetchPicture), so that the
@@ -44,9 +46,8 @@ class ThumbnailBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QRect Inside() const;
-
-    QSize DevicePixels(qreal ratio) const;
+    // the inside of the border, in device pixels at `ratio`
+    QRect DeviceInside(qreal ratio) const;
 
     bool border_;
     ThumbnailPicture picture_;  // at the size drawn, in device pixels
