@@ -205,6 +205,9 @@ HWND MakeBrowserPane(const ControlLayout& row, const Making& making) {
     }
     ShowWindow(pane, SW_HIDE);
     SetWindowLongPtrA(pane, GWLP_ID, making.id);
+    if (row.tabStop) {
+        SetWindowLongPtrA(pane, GWL_STYLE, GetWindowLongPtrA(pane, GWL_STYLE) | WS_TABSTOP);
+    }
     return pane;
 }
 

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -419,6 +420,7 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
         HANDLE_MSG(window, WM_DRAWITEM, this->OnDrawItem);
         HANDLE_MSG(window, WM_ACTIVATE, this->OnActivate);
         HANDLE_MSG(window, WM_NCCREATE, this->OnNCCreate);
+        HANDLE_MSG(window, WM_GETMINMAXINFO, this->OnGetMinMaxInfo);
         HANDLE_MSG(window, WM_DPICHANGED, this->OnDpiChanged);
         HANDLE_MSG(window, WM_GETDPISCALEDSIZE, this->OnGetDpiScaledSize);
         HANDLE_MSG(window, WM_CLOSE, this->OnClose);
@@ -461,6 +463,16 @@ void Win32Window::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
 BOOL Win32Window::OnNCCreate(HWND window, LPCREATESTRUCTA create) {
     ScaleNonClientArea(window);
     return FORWARD_WM_NCCREATE(window, create, DefWindowProcA);
+}
+
+void Win32Window::OnGetMinMaxInfo(HWND, LPMINMAXINFO limits) {
+    // The system keeps a window within the screen's size and its frame; at
+    // 200 % on a small screen this one is larger, and must keep its size (it
+    // starts partly off the screen, as a 96-dpi one on a smaller screen does).
+    if (settings_ == nullptr) return;
+    const Size outer = OuterSizeAt(dpi_);
+    limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.width);
+    limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.height);
 }
 
 void Win32Window::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {

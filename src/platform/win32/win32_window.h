@@ -85,6 +85,7 @@ class Win32Window : public WindowPlatform {
     void OnDrawItem(HWND window, const DRAWITEMSTRUCT* item);
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimised);
     BOOL OnNCCreate(HWND window, LPCREATESTRUCTA create);
+    void OnGetMinMaxInfo(HWND window, LPMINMAXINFO limits);
     void OnDpiChanged(HWND window, int dpi, const RECT& suggested);
     bool OnGetDpiScaledSize(HWND window, int dpi, SIZE& size);
     void OnClose(HWND window);
