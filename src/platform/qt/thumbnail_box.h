@@ -2,13 +2,14 @@
 // stretched to fill the inside whatever its aspect ratio, on the 3-D face
 // colour. It is drawn in device pixels: at a fractional pixel ratio (1.5)
 // the border is a whole number of pixels on every side (the nearest to one
-// pixel scaled) and the picture meets it without a seam. When the picture is made, at which size it
-// is kept and when it is made again is ThumbnailPicture's (pictures/thumbnail_picture.h); this box
-// supplies Qt's smooth scaling, the inside's size in device pixels for the
-// screen's pixel ratio, and the pool thread on which a box that will show
-// with the window has its picture made ahead (PrefetchPicture), so that the
-// first paint finds it done. pressed() comes when the left button goes down
-// on it; the second press of a double click does nothing.
+// pixel scaled) and the picture meets it without a seam. When the picture
+// is made, at which size it is kept and when it is made again is
+// ThumbnailBoxPicture's (pictures/thumbnail_box_picture.h); this box
+// supplies Qt's smooth scaling, the inside's size in device pixels, and the
+// pool thread on which a box that will show with the window has its picture
+// made ahead (PrefetchPicture), so that the first paint finds it done.
+// pressed() comes when the left button goes down on it; the second press of
+// a double click does nothing.
 #pragma once
 
 #include <QWidget>
@@ -16,7 +17,7 @@
 #include <future>
 #include <span>
 
-#include "pictures/thumbnail_picture.h"
+#include "pictures/thumbnail_box_picture.h"
 
 namespace dorvane {
 
@@ -50,7 +51,7 @@ class ThumbnailBox : public QWidget {
     QRect DeviceInside(qreal ratio) const;
 
     bool border_;
-    ThumbnailPicture picture_;  // at the size drawn, in device pixels
+    ThumbnailBoxPicture picture_;  // at the size drawn, in device pixels
     std::future<MadePicture> prefetched_;
 };
 

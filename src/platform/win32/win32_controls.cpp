@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "pictures/thumbnail_picture.h"
+#include "pictures/thumbnail_box_picture.h"
 #include "platform/win32/browser_pane.h"
 #include "platform/win32/win32_pictures.h"
 
@@ -52,7 +52,7 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 struct PictureBox {
     const ControlLayout* row;
     const PressHandler* onPress;
-    ThumbnailPicture picture;  // at the inside's size
+    ThumbnailBoxPicture picture;  // at the inside's size
 };
 
 PictureBox* PictureBoxOf(HWND box) {
@@ -172,7 +172,7 @@ HWND MakePictureBox(const ControlLayout& row, const Making& making, const PressH
         return nullptr;
     }
     auto state = std::make_unique<PictureBox>(
-        PictureBox{&row, onPress, ThumbnailPicture(row.image.bytes, StretchedImage)});
+        PictureBox{&row, onPress, ThumbnailBoxPicture(row.image.bytes, StretchedImage)});
     HWND box =
         Create(row, making, PictureBoxClass, row.settings.border ? WS_BORDER : 0, state.get());
     if (box != nullptr) state.release();  // the box owns it now

@@ -6,7 +6,7 @@
 // BS_PUSHBUTTON | BS_MULTILINE, never default); the label (STATIC, wrapping
 // from the top); picture boxes (a class of our own with CS_DBLCLKS, the
 // thumbnail stretched over the inside of its WS_BORDER frame, made and kept
-// as ThumbnailPicture says with GDI's halftone stretching, the left button
+// as ThumbnailBoxPicture says with GDI's halftone stretching, the left button
 // going down reported, a double click's second press ignored); the image
 // button (BUTTON, BS_OWNERDRAW, drawn by DrawImageButton); browser panes
 // (browser_pane, or a plain white window when the control is missing).

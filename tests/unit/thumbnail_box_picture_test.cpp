@@ -2,7 +2,7 @@
 // and when it is made again, with a recording stand-in for the platform's
 // smooth scaling; and the smooth scaling the Windows edition's icons and
 // image button use.
-#include "pictures/thumbnail_picture.h"
+#include "pictures/thumbnail_box_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ Image RecordingScaler(const Image& picture, std::int32_t width, std::int32_t hei
     return out;
 }
 
-class ThumbnailPictures : public ::testing::Test {
+class ThumbnailBoxPictures : public ::testing::Test {
   protected:
     void SetUp() override { scalings.clear(); }
     // 图片框1's JPEG: 139 x 225
@@ -41,8 +41,8 @@ class ThumbnailPictures : public ::testing::Test {
 // Would catch: a picture scaled from a box-sized copy rather than the whole
 // JPEG (a blown-up picture at 200 %), the scaling asked for another size
 // than the inside's.
-TEST_F(ThumbnailPictures, MadeFromTheWholeJpegAtTheInsidesSize) {
-    ThumbnailPicture picture(box1, RecordingScaler);
+TEST_F(ThumbnailBoxPictures, MadeFromTheWholeJpegAtTheInsidesSize) {
+    ThumbnailBoxPicture picture(box1, RecordingScaler);
     EXPECT_FALSE(picture.Made());
     ASSERT_TRUE(picture.Wants(140, 268));
     picture.Keep(140, 268);
@@ -54,8 +54,8 @@ TEST_F(ThumbnailPictures, MadeFromTheWholeJpegAtTheInsidesSize) {
 
 // Would catch: a decode at every paint, a picture kept at its old size on a
 // screen of another scale, both sizes kept.
-TEST_F(ThumbnailPictures, MadeOnceForASizeAgainForAnother) {
-    ThumbnailPicture picture(box1, RecordingScaler);
+TEST_F(ThumbnailBoxPictures, MadeOnceForASizeAgainForAnother) {
+    ThumbnailBoxPicture picture(box1, RecordingScaler);
     picture.Keep(70, 134);
     EXPECT_FALSE(picture.Wants(70, 134));
     ASSERT_TRUE(picture.Wants(105, 201));  // the window moved to a 150 % screen
@@ -67,8 +67,8 @@ TEST_F(ThumbnailPictures, MadeOnceForASizeAgainForAnother) {
 
 // Would catch: a picture made ahead for a size the box no longer has drawn
 // stretched, or one of the right size made a second time.
-TEST_F(ThumbnailPictures, APictureMadeAheadIsTakenOnlyAtItsSize) {
-    ThumbnailPicture picture(box1, RecordingScaler);
+TEST_F(ThumbnailBoxPictures, APictureMadeAheadIsTakenOnlyAtItsSize) {
+    ThumbnailBoxPicture picture(box1, RecordingScaler);
     MadePicture ahead = picture.Make(70, 134);
     EXPECT_FALSE(picture.Made());  // making ahead keeps nothing
     const std::uint32_t firstCall = ahead.image.Pixel(0, 0);
@@ -76,7 +76,7 @@ TEST_F(ThumbnailPictures, APictureMadeAheadIsTakenOnlyAtItsSize) {
     EXPECT_EQ(scalings.size(), 1u);
     EXPECT_EQ(picture.Current().Pixel(0, 0), firstCall);
 
-    ThumbnailPicture moved(box1, RecordingScaler);
+    ThumbnailBoxPicture moved(box1, RecordingScaler);
     moved.Keep(140, 268, moved.Make(70, 134));
     EXPECT_EQ(scalings.back(), (Scaling{139, 225, 140, 268}));
     EXPECT_EQ(moved.Current().width, 140);
@@ -84,9 +84,9 @@ TEST_F(ThumbnailPictures, APictureMadeAheadIsTakenOnlyAtItsSize) {
 
 // Would catch: damaged bytes decoded again at every paint, or a stale
 // picture shown for them.
-TEST_F(ThumbnailPictures, BytesThatGiveNoPictureAreGivenUpForGood) {
+TEST_F(ThumbnailBoxPictures, BytesThatGiveNoPictureAreGivenUpForGood) {
     const std::vector<std::uint8_t> junk = {0xff, 0xd8, 0xff, 0x00, 0x12};
-    ThumbnailPicture picture(junk, RecordingScaler);
+    ThumbnailBoxPicture picture(junk, RecordingScaler);
     picture.Keep(70, 134);
     EXPECT_TRUE(picture.Made());
     EXPECT_TRUE(picture.Current().IsNull());
@@ -95,8 +95,8 @@ TEST_F(ThumbnailPictures, BytesThatGiveNoPictureAreGivenUpForGood) {
     EXPECT_TRUE(scalings.empty());
 }
 
-TEST_F(ThumbnailPictures, AnEmptyInsideWantsNothing) {
-    ThumbnailPicture picture(box1, RecordingScaler);
+TEST_F(ThumbnailBoxPictures, AnEmptyInsideWantsNothing) {
+    ThumbnailBoxPicture picture(box1, RecordingScaler);
     EXPECT_FALSE(picture.Wants(0, 134));
     EXPECT_FALSE(picture.Wants(70, -1));
 }

@@ -31,10 +31,10 @@ struct MadePicture {
     Image image;
 };
 
-class ThumbnailPicture {
+class ThumbnailBoxPicture {
   public:
     // `jpeg` must outlive this
-    ThumbnailPicture(std::span<const std::uint8_t> jpeg, SmoothScaler scale)
+    ThumbnailBoxPicture(std::span<const std::uint8_t> jpeg, SmoothScaler scale)
         : jpeg_(jpeg), scale_(scale) {}
 
     // The picture for an inside of width x height, made once: pure, so a

@@ -1,4 +1,4 @@
-#include "pictures/thumbnail_picture.h"
+#include "pictures/thumbnail_box_picture.h"
 
 #include <utility>
 
@@ -6,19 +6,19 @@
 
 namespace dorvane {
 
-MadePicture ThumbnailPicture::Make(std::int32_t width, std::int32_t height) const {
+MadePicture ThumbnailBoxPicture::Make(std::int32_t width, std::int32_t height) const {
     MadePicture made{width, height, {}};
     const Image full = DecodeJpeg(jpeg_);
     if (!full.IsNull() && width > 0 && height > 0) made.image = scale_(full, width, height);
     return made;
 }
 
-bool ThumbnailPicture::Wants(std::int32_t width, std::int32_t height) const {
+bool ThumbnailBoxPicture::Wants(std::int32_t width, std::int32_t height) const {
     if (width <= 0 || height <= 0 || undecodable_) return false;
     return !made_ || kept_.width != width || kept_.height != height;
 }
 
-void ThumbnailPicture::Keep(std::int32_t width, std::int32_t height, MadePicture ahead) {
+void ThumbnailBoxPicture::Keep(std::int32_t width, std::int32_t height, MadePicture ahead) {
     if (ahead.width == width && ahead.height == height) {
         kept_ = std::move(ahead);
     } else {
