@@ -61,7 +61,7 @@ const ControlLayout& Row(EventHandler handler, int nth = 0) {
 std::vector<const ControlLayout*> TypeButtons() {
     std::vector<const ControlLayout*> buttons;
     for (const ControlLayout& row : Layout().controls) {
-        if (row.handler == EventHandler::TypeButtonClicked) buttons.insert(buttons.begin(), &row);
+        if (row.kind == ControlKind::PushButton) buttons.insert(buttons.begin(), &row);
     }
     return buttons;
 }
