@@ -46,7 +46,9 @@ class WindowPlatform : public PaneNavigator {
     // the whole primary screen, not its work area; 0 x 0 when there is none
     virtual Size PrimaryScreenSize() = 0;
     // the window, hidden, its frame at `place`, with its caption, frame,
-    // buttons, icon and client size; false when it cannot be made or one exists
+    // buttons, icon and client size; false when it cannot be made or one exists.
+    // `place` is StartPlace's, at 96 dpi; a platform that lays the window out
+    // at its monitor's dpi (Win32) centres it by StartPlaceOnArea instead.
     virtual bool CreateMainWindow(const WindowSettings& settings, Point place,
                                   MainWindowEvents& events) = 0;
     // one control of row.kind from its row, hidden, inside its parent (the
@@ -74,9 +76,10 @@ class WindowPlatform : public PaneNavigator {
 
     // a copy of the window's icon file, none when it has no icon
     virtual std::optional<std::vector<std::uint8_t>> IconFileBytes() = 0;
-    // the icon file's 16 x 16 image (ReadIconImages, PickIconImage, scaled
-    // smoothly when the pick is another size), with its tip; bytes that give
-    // no image add nothing. Keeps no reference to the bytes.
+    // the icon file's image of the notification area's size, 16 x 16 at 96
+    // dpi (ReadIconImages, PickIconImage, scaled smoothly when the pick is
+    // another size), with its tip; bytes that give no image add nothing.
+    // Keeps no reference to the bytes.
     virtual bool SetTrayIcon(std::span<const std::uint8_t> iconFile, std::string_view gbkTip) = 0;
     virtual void RemoveTrayIcon() = 0;
 

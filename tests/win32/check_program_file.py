@@ -6,7 +6,10 @@
 It must run in the GUI subsystem (no console beside it); its icons must be
 the icon file's images byte for byte, in the file's order, under one icon
 group that names them with the file's sizes; it must carry version
-information and a manifest that asks for no elevation. Exits 1 on a fault."""
+information and a manifest that asks for no elevation and declares the
+program aware of each monitor's dpi (per-monitor v2, falling back to the
+first per-monitor version, and to the system's dpi before Windows 10).
+Exits 1 on a fault."""
 import struct
 import sys
 
@@ -80,11 +83,18 @@ def main():
     manifests = list(tree.get(24, {}).values())
     if len(manifests) != 1 or b'requestedExecutionLevel level="asInvoker"' not in manifests[0]:
         faults.append("no single manifest asking for asInvoker")
+    # without these the system draws the window at 96 dpi and stretches it
+    awareness = [b'<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">'
+                 b'PerMonitorV2, PerMonitor</dpiAwareness>',
+                 b'<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">'
+                 b'true/pm</dpiAware>']
+    if manifests and not all(line in manifests[0] for line in awareness):
+        faults.append("the manifest does not declare per-monitor dpi awareness with its fall-backs")
     for fault in faults:
         print(f"{sys.argv[1]}: {fault}")
     if not faults:
         print(f"{sys.argv[1]}: GUI subsystem, {count} icon images as the icon file's, "
-              "version information, manifest")
+              "version information, manifest (asInvoker, per-monitor dpi aware)")
     return 1 if faults else 0
 
 

@@ -1,24 +1,33 @@
 #include "platform/qt/thumbnail_box.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThreadPool>
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/phase_timing.h"
-#include "pictures/jpeg_decoder.h"
-#include "platform/qt/qt_image.h"
 
 namespace dorvane {
 namespace {
 
-// Full size, then a smooth scale: libjpeg-turbo's SIMD full-size decode beats
-// its DCT scaling to these boxes (bench/thumbnails_bench.cpp). Null for bytes
-// that give no picture. Reentrant: a pool thread runs it as well.
-QImage ScaledPicture(std::span<const std::uint8_t> jpeg, QSize devicePixels) {
-    const QImage full = QImageOf(DecodeJpeg(jpeg), QImage::Format_RGB32);
-    if (full.isNull()) return {};
-    return full.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// Qt's smooth scaling of the decoder's opaque words (0xffRRGGBB, Qt's RGB32),
+// read in place. Reentrant: a pool thread runs it as well.
+Image SmoothlyScaled(const Image& picture, std::int32_t width, std::int32_t height) {
+    const QImage full(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                      picture.height, static_cast<qsizetype>(picture.width) * 4,
+                      QImage::Format_RGB32);
+    const QImage scaled =
+        full.scaled(QSize(width, height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    Image out(scaled.width(), scaled.height());
+    for (std::int32_t y = 0; y < out.height; ++y) {
+        std::memcpy(out.Row(y), scaled.constScanLine(y), static_cast<std::size_t>(out.width) * 4);
+    }
+    return out;
 }
 
 // One thread makes the pictures ahead, one after the other: the start's
@@ -33,10 +42,15 @@ QThreadPool& PicturePool() {
     return pool;
 }
 
+// the border's width in device pixels: one logical pixel, made whole
+int BorderPixels(bool border, qreal ratio) {
+    return border ? std::max(1, qRound(ratio)) : 0;
+}
+
 }  // namespace
 
 ThumbnailBox::ThumbnailBox(std::span<const std::uint8_t> jpeg, bool border, QWidget* parent)
-    : QWidget(parent), jpeg_(jpeg), border_(border) {
+    : QWidget(parent), border_(border), picture_(jpeg, SmoothlyScaled) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -44,52 +58,44 @@ ThumbnailBox::~ThumbnailBox() {
     if (prefetched_.valid()) prefetched_.wait();
 }
 
-QRect ThumbnailBox::Inside() const {
-    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-}
-
-QSize ThumbnailBox::DevicePixels(qreal ratio) const {
-    const QRect inside = Inside();
-    return {qRound(inside.width() * ratio), qRound(inside.height() * ratio)};
+QRect ThumbnailBox::DeviceInside(qreal ratio) const {
+    const int border = BorderPixels(border_, ratio);
+    return QRect(0, 0, qRound(width() * ratio), qRound(height() * ratio))
+        .adjusted(border, border, -border, -border);
 }
 
 void ThumbnailBox::PrefetchPicture() {
-    if (PictureDecoded() || Inside().isEmpty()) return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [jpeg = jpeg_, size = DevicePixels(devicePixelRatioF())] {
-            return ScaledPicture(jpeg, size);
-        });
+    const QRect inside = DeviceInside(devicePixelRatioF());
+    if (PictureDecoded() || inside.isEmpty()) return;
+    const QSize size = inside.size();
+    // Make reads only the JPEG bytes, and the destructor waits for the task
+    auto task = std::make_shared<std::packaged_task<MadePicture()>>(
+        [picture = &picture_, size] { return picture->Make(size.width(), size.height()); });
     prefetched_ = task->get_future();
     PicturePool().start([task] { (*task)(); });
 }
 
-const QImage& ThumbnailBox::Picture(QSize devicePixels, qreal ratio) {
-    // Only the drawn pixels are kept; a new size (another screen's pixel
-    // ratio) decodes again.
-    if (undecodable_ || picture_.size() == devicePixels) return picture_;
-    DORVANE_TIME_PHASE(Pictures);  // with a prefetch, what the paint still waits for
-    QImage made;
-    if (prefetched_.valid()) made = prefetched_.get();
-    if (made.size() != devicePixels) made = ScaledPicture(jpeg_, devicePixels);
-    decoded_ = true;
-    undecodable_ = made.isNull();
-    picture_ = std::move(made);
-    picture_.setDevicePixelRatio(ratio);
-    return picture_;
-}
-
 void ThumbnailBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (border_) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    const QRect inside = Inside();
-    if (inside.isEmpty()) return;
     const qreal ratio = devicePixelRatioF();
-    const QImage& picture = Picture(DevicePixels(ratio), ratio);
-    if (!picture.isNull()) painter.drawImage(inside.topLeft(), picture);
+    painter.scale(1 / ratio, 1 / ratio);  // from here on, device pixels
+    const QRect inside = DeviceInside(ratio);
+    const int border = BorderPixels(border_, ratio);
+    const QRect box = inside.adjusted(-border, -border, border, border);
+    if (border > 0) painter.fillRect(box, palette().color(QPalette::WindowText));
+    painter.fillRect(inside, palette().color(QPalette::Button));
+    if (inside.isEmpty()) return;
+    if (picture_.Wants(inside.width(), inside.height())) {
+        DORVANE_TIME_PHASE(Pictures);  // with a prefetch, what the paint still waits for
+        MadePicture ahead;
+        if (prefetched_.valid()) ahead = prefetched_.get();
+        picture_.Keep(inside.width(), inside.height(), std::move(ahead));
+    }
+    const Image& kept = picture_.Current();
+    if (kept.IsNull()) return;
+    const QImage picture(reinterpret_cast<const uchar*>(kept.pixels.data()), kept.width,
+                         kept.height, static_cast<qsizetype>(kept.width) * 4, QImage::Format_RGB32);
+    painter.drawImage(inside.topLeft(), picture);
 }
 
 void ThumbnailBox::mousePressEvent(QMouseEvent* event) {

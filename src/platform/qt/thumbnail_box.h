@@ -1,19 +1,23 @@
 // A thumbnail picture box: a one-pixel border around the JPEG picture,
 // stretched to fill the inside whatever its aspect ratio, on the 3-D face
-// colour. The picture is decoded the first time the box is painted, so the
-// boxes of hidden panels cost nothing at start, and scaled smoothly from its
-// full size for the screen's pixel ratio, so it stays sharp; only that
-// scaled copy is kept. A box that will show with the window can have that
-// work begun on a pool thread (PrefetchPicture), so that the first paint
-// finds it done. pressed() comes when the left button goes down on it; the
-// second press of a double click does nothing.
+// colour. It is drawn in device pixels: at a fractional pixel ratio (1.5)
+// the border is a whole number of pixels on every side (the nearest to one
+// pixel scaled) and the picture meets it without a seam. When the picture
+// is made, at which size it is kept and when it is made again is
+// ThumbnailBoxPicture's (pictures/thumbnail_box_picture.h); this box
+// supplies Qt's smooth scaling, the inside's size in device pixels, and the
+// pool thread on which a box that will show with the window has its picture
+// made ahead (PrefetchPicture), so that the first paint finds it done.
+// pressed() comes when the left button goes down on it; the second press of
+// a double click does nothing.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <future>
 #include <span>
+
+#include "pictures/thumbnail_box_picture.h"
 
 namespace dorvane {
 
@@ -32,7 +36,7 @@ class ThumbnailBox : public QWidget {
     // itself where the size has changed meanwhile). Once only.
     void PrefetchPicture();
     // the picture's decoding has begun, at a paint or by a prefetch
-    bool PictureDecoded() const { return decoded_ || prefetched_.valid(); }
+    bool PictureDecoded() const { return picture_.Made() || prefetched_.valid(); }
 
   signals:
     void pressed();
@@ -43,17 +47,12 @@ class ThumbnailBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QRect Inside() const;
+    // the inside of the border, in device pixels at `ratio`
+    QRect DeviceInside(qreal ratio) const;
 
-    QSize DevicePixels(qreal ratio) const;
-    const QImage& Picture(QSize devicePixels, qreal ratio);
-
-    std::span<const std::uint8_t> jpeg_;
     bool border_;
-    bool decoded_ = false;
-    bool undecodable_ = false;
-    QImage picture_;  // at the size drawn, in device pixels
-    std::future<QImage> prefetched_;
+    ThumbnailBoxPicture picture_;  // at the size drawn, in device pixels
+    std::future<MadePicture> prefetched_;
 };
 
 }  // namespace dorvane

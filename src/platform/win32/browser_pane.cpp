@@ -1,8 +1,9 @@
 // BrowserPane on Windows: the pane's window class and the OLE container that
-// hosts the WebBrowser control in it. One Container per pane holds the four
+// hosts the WebBrowser control in it. One Container per pane holds the five
 // interfaces the control asks its host for (client site, in-place site,
-// in-place frame, and the storage OleCreate hands it) with one reference
-// count; the pane's window holds one reference through GWLP_USERDATA and
+// in-place frame, the storage OleCreate hands it, and the document host's UI
+// handler, there only to ask for Internet Explorer's own high-dpi pages)
+// with one reference count; the pane's window holds one reference through GWLP_USERDATA and
 // gives it up on WM_DESTROY, after closing the control. The C form of the
 // COM interfaces (CINTERFACE) lets each vtable be written out next to its
 // functions.
@@ -13,10 +14,10 @@
 #include "platform/win32/browser_pane.h"
 
 #include <exdisp.h>
+#include <mshtmhst.h>
 #include <ole2.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 
@@ -34,6 +35,7 @@ struct Container {
     IOleInPlaceSite inPlaceSite;
     IOleInPlaceFrame inPlaceFrame;
     IStorage storage;
+    IDocHostUIHandler uiHandler;
 
     LONG ref;
     HWND pane;
@@ -55,8 +57,9 @@ HRESULT Container_QueryInterface(Container* This, REFIID riid, void** ppv) {
         *ppv = &This->inPlaceFrame;
     } else if (IsEqualIID(riid, IID_IStorage)) {
         *ppv = &This->storage;
+    } else if (IsEqualIID(riid, IID_IDocHostUIHandler)) {
+        *ppv = &This->uiHandler;
     } else {
-        // IDocHostUIHandler among others: the control's own user interface stays
         *ppv = nullptr;
         return E_NOINTERFACE;
     }
@@ -368,12 +371,125 @@ const IStorageVtbl StorageVtbl = {
     Storage_SetStateBits,   Storage_Stat,
 };
 
+// ---- IDocHostUIHandler: the control's own user interface, pages at the
+// system's scale ----
+//
+// Without a handler the control lays pages out as Internet Explorer 7 did on
+// a display above 96 dpi: only text given in points grows, pictures and
+// pixel lengths stay small. With DOCHOSTUIFLAG_DPI_AWARE it zooms the whole
+// page by the system's scale, as Internet Explorer shows it. Every other
+// answer leaves the decision to the control: its context menu, its
+// accelerators, its drop target, its external object, its scroll bars and
+// border (the flags are those it uses when its host gives none).
+
+constexpr DWORD ControlsOwnFlags = DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_OPENNEWWIN |
+                                   DOCHOSTUIFLAG_URL_ENCODING_ENABLE_UTF8 |
+                                   DOCHOSTUIFLAG_ENABLE_INPLACE_NAVIGATION |
+                                   DOCHOSTUIFLAG_IME_ENABLE_RECONVERSION;
+
+Container* impl_from_IDocHostUIHandler(IDocHostUIHandler* iface) {
+    return CONTAINING_RECORD(iface, Container, uiHandler);
+}
+
+HRESULT STDMETHODCALLTYPE UiHandler_QueryInterface(IDocHostUIHandler* iface, REFIID riid,
+                                                   void** ppv) {
+    return Container_QueryInterface(impl_from_IDocHostUIHandler(iface), riid, ppv);
+}
+ULONG STDMETHODCALLTYPE UiHandler_AddRef(IDocHostUIHandler* iface) {
+    return Container_AddRef(impl_from_IDocHostUIHandler(iface));
+}
+ULONG STDMETHODCALLTYPE UiHandler_Release(IDocHostUIHandler* iface) {
+    return Container_Release(impl_from_IDocHostUIHandler(iface));
+}
+HRESULT STDMETHODCALLTYPE UiHandler_ShowContextMenu(IDocHostUIHandler*, DWORD, POINT*, IUnknown*,
+                                                    IDispatch*) {
+    return S_FALSE;  // the control shows its own
+}
+HRESULT STDMETHODCALLTYPE UiHandler_GetHostInfo(IDocHostUIHandler*, DOCHOSTUIINFO* info) {
+    info->dwFlags = ControlsOwnFlags | DOCHOSTUIFLAG_DPI_AWARE;
+    info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_ShowUI(IDocHostUIHandler*, DWORD, IOleInPlaceActiveObject*,
+                                           IOleCommandTarget*, IOleInPlaceFrame*,
+                                           IOleInPlaceUIWindow*) {
+    return S_FALSE;  // the control shows its own
+}
+HRESULT STDMETHODCALLTYPE UiHandler_HideUI(IDocHostUIHandler*) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_UpdateUI(IDocHostUIHandler*) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_EnableModeless(IDocHostUIHandler*, BOOL) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_OnDocWindowActivate(IDocHostUIHandler*, BOOL) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_OnFrameWindowActivate(IDocHostUIHandler*, BOOL) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_ResizeBorder(IDocHostUIHandler*, LPCRECT, IOleInPlaceUIWindow*,
+                                                 BOOL) {
+    return S_OK;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_TranslateAccelerator(IDocHostUIHandler*, LPMSG, const GUID*,
+                                                         DWORD) {
+    return S_FALSE;  // not ours: the control handles it
+}
+HRESULT STDMETHODCALLTYPE UiHandler_GetOptionKeyPath(IDocHostUIHandler*, LPOLESTR* key, DWORD) {
+    *key = nullptr;  // Internet Explorer's own settings
+    return S_FALSE;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_GetDropTarget(IDocHostUIHandler*, IDropTarget*,
+                                                  IDropTarget** replacement) {
+    *replacement = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_GetExternal(IDocHostUIHandler*, IDispatch** external) {
+    *external = nullptr;
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_TranslateUrl(IDocHostUIHandler*, DWORD, LPWSTR,
+                                                 LPWSTR* translated) {
+    *translated = nullptr;
+    return S_FALSE;
+}
+HRESULT STDMETHODCALLTYPE UiHandler_FilterDataObject(IDocHostUIHandler*, IDataObject*,
+                                                     IDataObject** replacement) {
+    *replacement = nullptr;
+    return S_FALSE;
+}
+
+const IDocHostUIHandlerVtbl UiHandlerVtbl = {
+    UiHandler_QueryInterface,
+    UiHandler_AddRef,
+    UiHandler_Release,
+    UiHandler_ShowContextMenu,
+    UiHandler_GetHostInfo,
+    UiHandler_ShowUI,
+    UiHandler_HideUI,
+    UiHandler_UpdateUI,
+    UiHandler_EnableModeless,
+    UiHandler_OnDocWindowActivate,
+    UiHandler_OnFrameWindowActivate,
+    UiHandler_ResizeBorder,
+    UiHandler_TranslateAccelerator,
+    UiHandler_GetOptionKeyPath,
+    UiHandler_GetDropTarget,
+    UiHandler_GetExternal,
+    UiHandler_TranslateUrl,
+    UiHandler_FilterDataObject,
+};
+
 Container* NewContainer(HWND pane) {
     Container* This = new Container{};
     This->clientSite.lpVtbl = &ClientSiteVtbl;
     This->inPlaceSite.lpVtbl = &InPlaceSiteVtbl;
     This->inPlaceFrame.lpVtbl = &InPlaceFrameVtbl;
     This->storage.lpVtbl = &StorageVtbl;
+    This->uiHandler.lpVtbl = &UiHandlerVtbl;
     This->ref = 1;
     This->pane = pane;
     InterlockedIncrement(&liveContainers);
@@ -439,7 +555,7 @@ void ApplySettings(IWebBrowser2* browser, const PaneSettings& settings) {
     VARIANT size;
     VariantInit(&size);
     V_VT(&size) = VT_I4;
-    V_I4(&size) = std::clamp<std::int32_t>(settings.textSize, 0, 4);
+    V_I4(&size) = ClampTextSize(settings.textSize);
     IWebBrowser2_ExecWB(browser, OLECMDID_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &size, nullptr);
 }
 

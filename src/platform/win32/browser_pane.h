@@ -5,7 +5,8 @@
 // TranslateAccelerator) and focus passed on to the control; the control is
 // closed and released when the pane's window is destroyed.
 // Does not provide: any handling of the control's events, any customisation
-// of its user interface, anything read back from it. The caller has called
+// of its user interface (its host's UI handler asks only for pages at the
+// system's scale, DOCHOSTUIFLAG_DPI_AWARE), anything read back from it. The caller has called
 // OleInitialize on this thread, and calls OleUninitialize only after the
 // panes' windows are destroyed.
 #pragma once

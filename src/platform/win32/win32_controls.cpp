@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "layout/embedded_pictures.h"
-#include "pictures/jpeg_decoder.h"
+#include "pictures/thumbnail_box_picture.h"
 #include "platform/win32/browser_pane.h"
 #include "platform/win32/win32_pictures.h"
 
@@ -53,9 +52,7 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 struct ThumbnailBox {
     const ControlLayout* row;
     const PressHandler* onPress;
-    // decoded on first paint and kept at the size drawn, not the JPEG's
-    Image picture;
-    bool decoded = false;
+    ThumbnailBoxPicture picture;  // at the inside's size
 };
 
 ThumbnailBox* ThumbnailBoxOf(HWND box) {
@@ -67,21 +64,17 @@ void ThumbnailBox_OnPaint(HWND box) {
     HDC dc = BeginPaint(box, &paint);
     RECT inside;
     GetClientRect(box, &inside);
-    ThumbnailBox* state = ThumbnailBoxOf(box);
-    const std::int32_t width = inside.right - inside.left;
-    const std::int32_t height = inside.bottom - inside.top;
-    const bool otherSize = state != nullptr && !state->picture.IsNull() &&
-                           (state->picture.width != width || state->picture.height != height);
-    if (state != nullptr && (!state->decoded || otherSize)) {
-        state->decoded = true;
-        // full size, then halftone stretching: the JPEG's own scaling to
-        // these small boxes is no faster (bench/thumbnails_bench.cpp)
-        state->picture = StretchedImage(DecodeJpeg(state->row->image.bytes), width, height);
+    const Image* picture = nullptr;
+    if (ThumbnailBox* state = ThumbnailBoxOf(box)) {
+        const std::int32_t width = inside.right - inside.left;
+        const std::int32_t height = inside.bottom - inside.top;
+        if (state->picture.Wants(width, height)) state->picture.Keep(width, height);
+        picture = &state->picture.Current();
     }
-    if (state == nullptr || state->picture.IsNull()) {
+    if (picture == nullptr || picture->IsNull()) {
         FillRect(dc, &inside, GetSysColorBrush(COLOR_BTNFACE));
     } else {
-        DrawImage(dc, inside.left, inside.top, state->picture);
+        DrawImage(dc, inside.left, inside.top, *picture);
     }
     EndPaint(box, &paint);
 }
@@ -146,111 +139,136 @@ DWORD CommonStyle(const ControlLayout& row) {
     return style;
 }
 
-HWND Create(const ControlLayout& row, HWND parent, int id, const char* className, DWORD style,
+// What every maker needs besides its row.
+struct Making {
+    HWND parent;
+    Rect place;
+    int id;
+};
+
+HWND Create(const ControlLayout& row, const Making& making, const char* className, DWORD style,
             void* param) {
     const std::string text(row.text);
-    return CreateWindowExA(0, className, text.c_str(), CommonStyle(row) | style, row.left, row.top,
-                           row.width, row.height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    return CreateWindowExA(0, className, text.c_str(), CommonStyle(row) | style, making.place.left,
+                           making.place.top, making.place.width, making.place.height, making.parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(making.id)),
                            GetModuleHandleA(nullptr), param);
 }
 
-void UseGuiFont(HWND control) {
-    SetWindowFont(control, GetStockObject(DEFAULT_GUI_FONT), FALSE);
-}
-
-HWND MakeGroupBox(const ControlLayout& row, HWND parent, int id) {
+HWND MakeGroupBox(const ControlLayout& row, const Making& making) {
     const DWORD caption = row.settings.captionLeft ? BS_LEFT : BS_CENTER;
-    HWND box = Create(row, parent, id, "BUTTON", BS_GROUPBOX | caption, nullptr);
+    HWND box = Create(row, making, "BUTTON", BS_GROUPBOX | caption, nullptr);
     if (box == nullptr) return nullptr;
-    UseGuiFont(box);
     const LONG_PTR previous =
         SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProc));
     SetWindowLongPtrA(box, GWLP_USERDATA, previous);
     return box;
 }
 
-HWND MakeThumbnailBox(const ControlLayout& row, HWND parent, int id, const PressHandler* onPress) {
-    if (!RegisterOnce(ThumbnailBoxClass, ThumbnailBoxProc, CS_DBLCLKS, nullptr)) return nullptr;
-    auto state = std::make_unique<ThumbnailBox>(ThumbnailBox{&row, onPress, {}, false});
-    HWND box = Create(row, parent, id, ThumbnailBoxClass, row.settings.border ? WS_BORDER : 0,
-                      state.get());
+HWND MakeThumbnailBox(const ControlLayout& row, const Making& making, const PressHandler* onPress) {
+    // a new size (another dpi) draws the whole picture anew
+    if (!RegisterOnce(ThumbnailBoxClass, ThumbnailBoxProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                      nullptr)) {
+        return nullptr;
+    }
+    auto state = std::make_unique<ThumbnailBox>(
+        ThumbnailBox{&row, onPress, ThumbnailBoxPicture(row.image.bytes, StretchedImage)});
+    HWND box =
+        Create(row, making, ThumbnailBoxClass, row.settings.border ? WS_BORDER : 0, state.get());
     if (box != nullptr) state.release();  // the box owns it now
     return box;
 }
 
-HWND MakeLabel(const ControlLayout& row, HWND parent, int id) {
+HWND MakeLabel(const ControlLayout& row, const Making& making) {
     // SS_LEFT wraps words and starts at the top edge
-    HWND label = Create(row, parent, id, "STATIC", SS_LEFT | SS_NOPREFIX, nullptr);
-    if (label != nullptr) UseGuiFont(label);
-    return label;
+    return Create(row, making, "STATIC", SS_LEFT | SS_NOPREFIX, nullptr);
 }
 
-HWND MakePushButton(const ControlLayout& row, HWND parent, int id) {
+HWND MakePushButton(const ControlLayout& row, const Making& making) {
     DWORD style = row.settings.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     if (row.settings.multiline) style |= BS_MULTILINE;
-    HWND button = Create(row, parent, id, "BUTTON", style, nullptr);
-    if (button != nullptr) UseGuiFont(button);
-    return button;
+    return Create(row, making, "BUTTON", style, nullptr);
 }
 
-HWND MakeBrowserPane(const ControlLayout& row, HWND parent, int id) {
-    HWND pane =
-        CreateBrowserPane(parent, row.left, row.top, row.width, row.height, row.settings.pane);
+HWND MakeBrowserPane(const ControlLayout& row, const Making& making) {
+    const Rect& place = making.place;
+    HWND pane = CreateBrowserPane(making.parent, place.left, place.top, place.width, place.height,
+                                  row.settings.pane);
     if (pane == nullptr) {
         // no WebBrowser control on this system: a white window holds the place
         if (!RegisterOnce(WhitePaneClass, DefWindowProcA, 0,
                           static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)))) {
             return nullptr;
         }
-        pane = Create(row, parent, id, WhitePaneClass, 0, nullptr);
+        pane = Create(row, making, WhitePaneClass, 0, nullptr);
         if (pane == nullptr) return nullptr;
     }
     ShowWindow(pane, SW_HIDE);
-    SetWindowLongPtrA(pane, GWLP_ID, id);
+    SetWindowLongPtrA(pane, GWLP_ID, making.id);
+    if (row.tabStop) {
+        SetWindowLongPtrA(pane, GWL_STYLE, GetWindowLongPtrA(pane, GWL_STYLE) | WS_TABSTOP);
+    }
     return pane;
 }
 
-HWND MakeImageButton(const ControlLayout& row, HWND parent, int id) {
-    return Create(row, parent, id, "BUTTON", BS_OWNERDRAW, nullptr);
+HWND MakeImageButton(const ControlLayout& row, const Making& making) {
+    return Create(row, making, "BUTTON", BS_OWNERDRAW, nullptr);
+}
+
+HWND MakeOfKind(const ControlLayout& row, const Making& making, const PressHandler* onPress) {
+    switch (row.kind) {
+        case ControlKind::GroupBox:
+            return MakeGroupBox(row, making);
+        case ControlKind::ThumbnailBox:
+            return MakeThumbnailBox(row, making, onPress);
+        case ControlKind::Label:
+            return MakeLabel(row, making);
+        case ControlKind::PushButton:
+            return MakePushButton(row, making);
+        case ControlKind::BrowserPane:
+            return MakeBrowserPane(row, making);
+        case ControlKind::ImageButton:
+            return MakeImageButton(row, making);
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-HWND MakeControl(const ControlLayout& row, HWND parent, int id, const PressHandler* onPress) {
-    switch (row.kind) {
-        case ControlKind::GroupBox:
-            return MakeGroupBox(row, parent, id);
-        case ControlKind::ThumbnailBox:
-            return MakeThumbnailBox(row, parent, id, onPress);
-        case ControlKind::Label:
-            return MakeLabel(row, parent, id);
-        case ControlKind::PushButton:
-            return MakePushButton(row, parent, id);
-        case ControlKind::BrowserPane:
-            return MakeBrowserPane(row, parent, id);
-        case ControlKind::ImageButton:
-            return MakeImageButton(row, parent, id);
-    }
-    return nullptr;
+HWND MakeControl(const ControlLayout& row, HWND parent, const Rect& place, int id,
+                 const PressHandler* onPress, HFONT font) {
+    HWND control = MakeOfKind(row, {parent, place, id}, onPress);
+    if (control != nullptr && ShowsText(row)) SetWindowFont(control, font, FALSE);
+    return control;
+}
+
+bool ShowsText(const ControlLayout& row) {
+    return row.kind == ControlKind::GroupBox || row.kind == ControlKind::Label ||
+           row.kind == ControlKind::PushButton;
 }
 
 bool IsBrowserPane(HWND control) {
     return PaneWebBrowser(control) != nullptr;
 }
 
-void DrawImageButton(const DRAWITEMSTRUCT& item, const Image& picture, bool border) {
+void DrawImageButton(const DRAWITEMSTRUCT& item, const Image& picture, bool border, int dpi) {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const int pixel = ScaleToDpi(1, dpi);  // a line's width, a press's offset
     FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
     if (border) {
         // flat: one line, pushed in while pressed; never a focus rectangle
-        FrameRect(dc, &face, GetSysColorBrush(pressed ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
+        HBRUSH line = GetSysColorBrush(pressed ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
+        RECT edge = face;
+        for (int i = 0; i < pixel; ++i) {
+            FrameRect(dc, &edge, line);
+            InflateRect(&edge, -1, -1);
+        }
     }
     if (picture.IsNull()) return;
-    const int x = face.left + (face.right - face.left - picture.width) / 2 + (pressed ? 1 : 0);
-    const int y = face.top + (face.bottom - face.top - picture.height) / 2 + (pressed ? 1 : 0);
+    const int x = face.left + (face.right - face.left - picture.width) / 2 + (pressed ? pixel : 0);
+    const int y = face.top + (face.bottom - face.top - picture.height) / 2 + (pressed ? pixel : 0);
     BlendImage(dc, x, y, picture);
 }
 

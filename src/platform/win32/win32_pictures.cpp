@@ -1,18 +1,13 @@
 #include "platform/win32/win32_pictures.h"
 
 #include <cstring>
+#include <vector>
+
+#include "pictures/icon_reader.h"
+#include "pictures/smooth_scale.h"
 
 namespace dorvane {
 namespace {
-
-std::uint16_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t Dword(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(Word(bytes, at)) |
-           static_cast<std::uint32_t>(Word(bytes, at + 2)) << 16;
-}
 
 BITMAPINFO TopDownInfo(const Image& image) {
     BITMAPINFO info{};
@@ -28,32 +23,43 @@ BITMAPINFO TopDownInfo(const Image& image) {
 }  // namespace
 
 HICON IconFromIconFile(std::span<const std::uint8_t> file, int size) {
-    // ICONDIR: reserved 0, type 1, count; then 16-byte entries
-    if (file.size() < 6 || Word(file, 0) != 0 || Word(file, 2) != 1) return nullptr;
-    const std::size_t count = Word(file, 4);
-    if (file.size() < 6 + 16 * count) return nullptr;
-    // the exact size; else the smallest larger one; else the largest smaller one
-    const auto rank = [size](int side) {
-        return side >= size ? side - size : 0x10000 + (size - side);
-    };
-    std::size_t best = count;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = 6 + 16 * i;
-        const int side = file[entry] == 0 ? 256 : file[entry];
-        const std::uint32_t bytes = Dword(file, entry + 8);
-        const std::uint32_t offset = Dword(file, entry + 12);
-        if (offset > file.size() || bytes > file.size() - offset || bytes == 0) continue;
-        const int bestSide =
-            best == count ? 0 : (file[6 + 16 * best] == 0 ? 256 : file[6 + 16 * best]);
-        if (best == count || rank(side) < rank(bestSide)) best = i;
+    const std::vector<Image> images = ReadIconImages(file);
+    const Image* picked = PickIconImage(images, size, size);
+    return picked ? IconFromImage(ScaledSmoothly(*picked, size, size)) : nullptr;
+}
+
+HICON IconFromImage(const Image& image) {
+    if (image.IsNull()) return nullptr;
+    const BITMAPINFO info = TopDownInfo(image);
+    void* bits = nullptr;
+    HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (colour == nullptr) return nullptr;
+    // an icon's colour keeps straight alpha, as Image does
+    std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof(std::uint32_t));
+    // the mask: set where the picture is clear, rows of whole 16-bit words
+    const std::size_t rowBytes = (static_cast<std::size_t>(image.width) + 15) / 16 * 2;
+    std::vector<std::uint8_t> maskBits(rowBytes * static_cast<std::size_t>(image.height), 0);
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        for (std::int32_t x = 0; x < image.width; ++x) {
+            if ((image.Pixel(x, y) >> 24) == 0) {
+                maskBits[static_cast<std::size_t>(y) * rowBytes +
+                         static_cast<std::size_t>(x) / 8] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
+            }
+        }
     }
-    if (best == count) return nullptr;
-    const std::size_t entry = 6 + 16 * best;
-    const std::uint32_t bytes = Dword(file, entry + 8);
-    const std::uint32_t offset = Dword(file, entry + 12);
-    // the system reads the image only; it does not write to it
-    auto* image = const_cast<PBYTE>(file.data() + offset);
-    return CreateIconFromResourceEx(image, bytes, TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
+    HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, maskBits.data());
+    HICON icon = nullptr;
+    if (mask != nullptr) {
+        ICONINFO parts{};
+        parts.fIcon = TRUE;
+        parts.hbmMask = mask;
+        parts.hbmColor = colour;
+        icon = CreateIconIndirect(&parts);  // copies both bitmaps
+        DeleteObject(mask);
+    }
+    DeleteObject(colour);
+    return icon;
 }
 
 void StretchImage(HDC dc, const RECT& place, const Image& image) {
@@ -101,8 +107,15 @@ void BlendImage(HDC dc, int x, int y, const Image& image) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr) return;
-    // alpha 0 or 255 only, so the words are premultiplied already
-    std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof(std::uint32_t));
+    // AlphaBlend takes premultiplied colour; Image holds straight alpha
+    auto* target = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t pixel = image.pixels[i];
+        const std::uint32_t alpha = pixel >> 24;
+        const auto times = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+        target[i] = alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
+                    times(pixel & 0xff);
+    }
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};

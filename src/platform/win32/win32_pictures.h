@@ -1,11 +1,12 @@
-// Pictures for the Win32 window. Provides: an icon of one size from the
-// carried icon file (its directory's image of that size, else the nearest,
-// made by CreateIconFromResourceEx, which scales); a plain Image drawn into
-// a DC stretched (StretchDIBits, halftone), stretched once and kept at the
-// drawn size, drawn as it is, or alpha-blended (AlphaBlend of
-// a 32-bit DIB section, for pictures with transparent pixels).
-// Does not provide: JPEG and GIF decoding (the shared decoders in pictures/),
-// icon images by the program's own reader, animation.
+// Pictures for the Win32 window. Provides: an icon of the size the system
+// asks from the carried icon file (the shared reader's pick, ReadIconImages
+// and PickIconImage, scaled smoothly when it is another size, made by
+// CreateIconIndirect); a plain Image drawn into a DC stretched
+// (StretchDIBits, halftone), stretched once and kept at the drawn size (the
+// thumbnails' scaling), drawn as it is, or alpha-blended (AlphaBlend of a
+// premultiplied 32-bit DIB section, for pictures with transparent pixels).
+// Does not provide: decoding of any file format (the shared readers in
+// pictures/), animation.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +18,13 @@
 
 namespace dorvane {
 
-// nullptr when the bytes hold no usable image; the caller destroys it
+// The icon file's image of size x size pixels, nullptr when the bytes hold no
+// usable image; the caller destroys it.
 HICON IconFromIconFile(std::span<const std::uint8_t> file, int size);
+
+// an icon of the picture as it is (its transparent pixels clear); nullptr
+// for a null image
+HICON IconFromImage(const Image& image);
 
 // opaque pixels stretched over `place`
 void StretchImage(HDC dc, const RECT& place, const Image& image);
@@ -30,7 +36,7 @@ Image StretchedImage(const Image& image, std::int32_t width, std::int32_t height
 // the pixels as they are, at x, y
 void DrawImage(HDC dc, int x, int y, const Image& image);
 
-// pixels whose alpha is 0 leave what is below; others are drawn opaque
+// the pixels over what is below, by their alpha
 void BlendImage(HDC dc, int x, int y, const Image& image);
 
 }  // namespace dorvane

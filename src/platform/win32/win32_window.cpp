@@ -3,12 +3,28 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "pictures/smooth_scale.h"
 #include "pictures/still_picture.h"
 #include "platform/win32/browser_pane.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_pictures.h"
+
+// Windows 10 1703's, asked before WM_DPICHANGED for the size at the new dpi
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
+// the crackers <windowsx.h> has not
+#define HANDLE_WM_DPICHANGED(window, wParam, lParam, handler) \
+    ((handler)((window), static_cast<int>(LOWORD(wParam)),    \
+               *reinterpret_cast<const RECT*>(lParam)),       \
+     LRESULT{0})
+#define HANDLE_WM_GETDPISCALEDSIZE(window, wParam, lParam, handler) \
+    static_cast<LRESULT>(                                           \
+        (handler)((window), static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam)))
 
 namespace dorvane {
 namespace {
@@ -65,45 +81,56 @@ Win32Window::Win32Window()
 
 Win32Window::~Win32Window() {
     if (window_ != nullptr) DestroyWindow(window_);
-    // the class holds the icons until no window of it is left
+    // the window held the icons and the font until it went
     UnregisterClassA(MainWindowClass, GetModuleHandleA(nullptr));
     DestroyIcons();
+    if (font_ != nullptr) DeleteObject(font_);
 }
 
 Size Win32Window::PrimaryScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-bool Win32Window::CreateMainWindow(const WindowSettings& settings, Point place,
+bool Win32Window::CreateMainWindow(const WindowSettings& settings, Point,
                                    MainWindowEvents& events) {
+    // The place the logic gives is the primary screen's at 96 dpi; here the
+    // window is laid out at its monitor's dpi and placed by StartPlaceOnArea.
     if (window_ != nullptr) return false;  // the program has one window
     settings_ = &settings;
     events_ = &events;
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    DestroyIcons();
-    largeIcon_ = IconFromIconFile(settings.icon.bytes, 32);
-    smallIcon_ = IconFromIconFile(settings.icon.bytes, 16);
 
     WNDCLASSEXA type{};
     type.cbSize = sizeof(type);
     type.lpfnWndProc = WindowProc;
     type.hInstance = instance;
-    type.hIcon = largeIcon_;
-    type.hIconSm = smallIcon_;
     type.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     type.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     type.lpszClassName = MainWindowClass;
     if (RegisterClassExA(&type) == 0) return false;
 
+    // the window starts on the primary monitor: made there, hidden, it has
+    // that monitor's dpi, which decides its size and place
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
     const std::string caption(settings.caption);
-    // hidden until the start sequence shows it; the frame's outer size as given
-    CreateWindowExA(0, MainWindowClass, caption.c_str(), StyleOf(settings), place.x, place.y,
-                    settings.outerSize.width, settings.outerSize.height, nullptr, nullptr, instance,
-                    this);
+    CreateWindowExA(0, MainWindowClass, caption.c_str(), StyleOf(settings), work.left, work.top, 1,
+                    1, nullptr, nullptr, instance, this);
     if (window_ == nullptr) {
         UnregisterClassA(MainWindowClass, instance);
         return false;
     }
+    dpi_ = WindowDpi(window_);
+    MakeFont();
+    MakeIcons();
+    const Size outer = OuterSizeAt(dpi_);
+    const Point place = StartPlaceOnArea(
+        {work.left, work.top, work.right - work.left, work.bottom - work.top}, outer);
+    SetWindowPos(window_, nullptr, place.x, place.y, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
     return true;
 }
 
@@ -116,12 +143,11 @@ bool Win32Window::CreateControl(const ControlLayout& row) {
         parent = box->handle;
     }
     const int id = FirstControlId + static_cast<int>(controls_.size());
-    HWND control = MakeControl(row, parent, id, &onPress_);
+    const Control made{&row, nullptr};
+    HWND control = MakeControl(row, parent, PlaceOf(made), id, &onPress_, font_);
     if (control == nullptr) return false;
-    if (row.kind == ControlKind::ImageButton && imageButtonPicture_.IsNull()) {
-        imageButtonPicture_ = StillPicture(row.image.bytes, row.settings.transparentFromTopLeft);
-    }
     controls_.push_back({&row, control});
+    if (row.kind == ControlKind::ImageButton) MakeImageButtonPicture();
     return true;
 }
 
@@ -196,20 +222,23 @@ bool Win32Window::KeyHook(MSG& message) {
         (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
         return false;
     }
-    const Key key = KeyOf(message.wParam);
-    // a pane's page sees every key but Esc before the window's rules
-    if (key != Key::Escape) {
-        for (const Control& control : controls_) {
-            if (control.row->kind == ControlKind::BrowserPane && FocusIsInPane(control.handle)) {
-                if (PaneTranslateAccelerator(control.handle, &message)) return true;
-                break;
-            }
-        }
-    }
     const Modifiers modifiers{.shift = GetKeyState(VK_SHIFT) < 0,
                               .ctrl = GetKeyState(VK_CONTROL) < 0,
                               .alt = GetKeyState(VK_MENU) < 0};
-    return events_->KeyDown(key, modifiers);
+    // the window's key rules decide what a pane's page gets (KeyRule)
+    if (events_->KeyDown(KeyOf(message.wParam), modifiers)) return true;
+    // a key passed on to a pane goes to its control's accelerators first
+    HWND pane = FocusedPane();
+    return pane != nullptr && PaneTranslateAccelerator(pane, &message);
+}
+
+HWND Win32Window::FocusedPane() const {
+    for (const Control& control : controls_) {
+        if (control.row->kind == ControlKind::BrowserPane && FocusIsInPane(control.handle)) {
+            return control.handle;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::vector<std::uint8_t>> Win32Window::IconFileBytes() {
@@ -222,7 +251,8 @@ std::optional<std::vector<std::uint8_t>> Win32Window::IconFileBytes() {
 
 bool Win32Window::SetTrayIcon(std::span<const std::uint8_t> iconFile, std::string_view gbkTip) {
     if (window_ == nullptr) return false;
-    HICON icon = IconFromIconFile(iconFile, 16);
+    // the notification area shows its icons at the system's dpi
+    HICON icon = IconFromIconFile(iconFile, SystemMetricAtDpi(SM_CXSMICON, SystemDpi()));
     if (icon == nullptr) return false;
     RemoveTrayIcon();
     NOTIFYICONDATAA data{};
@@ -271,6 +301,11 @@ void Win32Window::Navigate(std::string_view paneName, std::string_view address) 
     }
 }
 
+HWND Win32Window::ControlHandle(std::string_view name) const {
+    const Control* control = Find(name);
+    return control ? control->handle : nullptr;
+}
+
 const Win32Window::Control* Win32Window::ControlOf(HWND handle) const {
     for (const Control& control : controls_) {
         if (control.handle == handle) return &control;
@@ -283,6 +318,77 @@ const Win32Window::Control* Win32Window::Find(std::string_view name) const {
         if (control.row->name == name) return &control;
     }
     return nullptr;
+}
+
+Size Win32Window::ClientSizeAt(int dpi) const {
+    return ClientSizeAtDpi(*settings_, FrameSizeAtDpi(StyleOf(*settings_), 0, LayoutDpi), dpi);
+}
+
+Size Win32Window::OuterSizeAt(int dpi) const {
+    const Size client = ClientSizeAt(dpi);
+    const Size frame = FrameSizeAtDpi(StyleOf(*settings_), 0, dpi);
+    return {client.width + frame.width, client.height + frame.height};
+}
+
+Rect Win32Window::PlaceOf(const Control& control) const {
+    const Control* parent = control.row->parent.empty() ? nullptr : Find(control.row->parent);
+    return PlaceInParentAtDpi(*control.row, parent ? parent->row : nullptr, dpi_);
+}
+
+void Win32Window::FitClientArea() {
+    // A frame drawn at another dpi than asked (a system that scales no
+    // caption) would take its difference out of the client area: the outer
+    // size takes it instead.
+    const Size wanted = ClientSizeAt(dpi_);
+    RECT client, outer;
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &outer);
+    const int extraWidth = wanted.width - (client.right - client.left);
+    const int extraHeight = wanted.height - (client.bottom - client.top);
+    if (extraWidth == 0 && extraHeight == 0) return;
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + extraWidth,
+                 outer.bottom - outer.top + extraHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::MakeFont() {
+    // the default GUI font is made at the system's dpi
+    LOGFONTA face{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(face), &face);
+    face.lfHeight = RescaleLength(face.lfHeight, SystemDpi(), dpi_);
+    face.lfWidth = RescaleLength(face.lfWidth, SystemDpi(), dpi_);
+    HFONT font = CreateFontIndirectA(&face);
+    if (font != nullptr) {
+        for (const Control& control : controls_) {
+            if (ShowsText(*control.row)) SetWindowFont(control.handle, font, FALSE);
+        }
+        if (font_ != nullptr) DeleteObject(font_);
+        font_ = font;
+    }
+}
+
+void Win32Window::MakeImageButtonPicture() {
+    // smoothly from its own 96-dpi pixels
+    imageButtonPicture_ = {};
+    for (const Control& control : controls_) {
+        if (control.row->kind != ControlKind::ImageButton) continue;
+        const Image picture =
+            StillPicture(control.row->image.bytes, control.row->settings.transparentFromTopLeft);
+        imageButtonPicture_ = ScaledSmoothly(picture, ScaleToDpi(picture.width, dpi_),
+                                             ScaleToDpi(picture.height, dpi_));
+        break;
+    }
+}
+
+void Win32Window::MakeIcons() {
+    const std::span<const std::uint8_t> file = settings_->icon.bytes;
+    HICON large = IconFromIconFile(file, SystemMetricAtDpi(SM_CXICON, dpi_));
+    HICON small = IconFromIconFile(file, SystemMetricAtDpi(SM_CXSMICON, dpi_));
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    DestroyIcons();  // the window holds the new ones now
+    largeIcon_ = large;
+    smallIcon_ = small;
 }
 
 void Win32Window::DestroyIcons() {
@@ -313,6 +419,10 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
         HANDLE_MSG(window, WM_CTLCOLORBTN, this->OnCtlColor);
         HANDLE_MSG(window, WM_DRAWITEM, this->OnDrawItem);
         HANDLE_MSG(window, WM_ACTIVATE, this->OnActivate);
+        HANDLE_MSG(window, WM_NCCREATE, this->OnNCCreate);
+        HANDLE_MSG(window, WM_GETMINMAXINFO, this->OnGetMinMaxInfo);
+        HANDLE_MSG(window, WM_DPICHANGED, this->OnDpiChanged);
+        HANDLE_MSG(window, WM_GETDPISCALEDSIZE, this->OnGetDpiScaledSize);
         HANDLE_MSG(window, WM_CLOSE, this->OnClose);
         HANDLE_MSG(window, WM_DESTROY, this->OnDestroy);
         HANDLE_MSG(window, WM_NCDESTROY, this->OnNCDestroy);
@@ -346,8 +456,53 @@ HBRUSH Win32Window::OnCtlColor(HWND window, HDC dc, HWND handle, int type) {
 void Win32Window::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
     const Control* control = ControlOf(item->hwndItem);
     if (control != nullptr && control->row->kind == ControlKind::ImageButton) {
-        DrawImageButton(*item, imageButtonPicture_, control->row->settings.border);
+        DrawImageButton(*item, imageButtonPicture_, control->row->settings.border, dpi_);
     }
+}
+
+BOOL Win32Window::OnNCCreate(HWND window, LPCREATESTRUCTA create) {
+    ScaleNonClientArea(window);
+    return FORWARD_WM_NCCREATE(window, create, DefWindowProcA);
+}
+
+void Win32Window::OnGetMinMaxInfo(HWND, LPMINMAXINFO limits) {
+    // The system keeps a window within the screen's size and its frame; at
+    // 200 % on a small screen this one is larger, and must keep its size (it
+    // starts partly off the screen, as a 96-dpi one on a smaller screen does).
+    if (settings_ == nullptr) return;
+    const Size outer = OuterSizeAt(dpi_);
+    limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.width);
+    limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.height);
+}
+
+void Win32Window::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {
+    // nothing is drawn until every control, font and picture is at the new
+    // dpi (WM_SETREDRAW would make a hidden window visible again)
+    const bool shown = IsWindowVisible(window);
+    if (shown) SetWindowRedraw(window, FALSE);
+    dpi_ = dpi > 0 ? dpi : LayoutDpi;
+    for (const Control& control : controls_) {
+        const Rect place = PlaceOf(control);
+        SetWindowPos(control.handle, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    MakeFont();
+    MakeImageButtonPicture();
+    MakeIcons();
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    if (!shown) return;
+    SetWindowRedraw(window, TRUE);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+bool Win32Window::OnGetDpiScaledSize(HWND, int dpi, SIZE& size) {
+    // the suggested rectangle of the coming WM_DPICHANGED gets this size
+    const Size outer = OuterSizeAt(dpi > 0 ? dpi : LayoutDpi);
+    size = {outer.width, outer.height};
+    return true;
 }
 
 void Win32Window::OnActivate(HWND window, UINT state, HWND other, BOOL minimised) {

@@ -2,14 +2,21 @@
 // window class whose procedure is a table of message crackers, the window's
 // state in this object (reached through GWLP_USERDATA), the system's own
 // controls (win32_controls). Provides: the hidden main window
-// (RegisterClassExA + CreateWindowExA, outer size and place as given, fixed
-// frame, the carried icon's 32 x 32 and 16 x 16 images), the controls,
+// (RegisterClassExA + CreateWindowExA, fixed frame) at the dpi of the
+// monitor it starts on (the primary one), its client area, its start place
+// on that monitor's work area and every control's place the layout's at that
+// dpi (layout/display_scale); the default GUI font at the window's dpi; the
+// window's icons from the carried icon file at the sizes the system asks at
+// that dpi; all of it made again, with redrawing held until done, when the
+// window moves to a monitor of another dpi (WM_DPICHANGED); the controls,
 // stacking (SetWindowPos HWND_TOP), showing without activating, focus, the
 // message loop (GetMessageA; a key going down goes to the plain logic's key
-// rules first, a browser pane with the focus seeing every key but Esc before
-// them), the tray icon (Shell_NotifyIconA with the 16 x 16 image and the GBK
-// tip), the notice box (MessageBoxA, task-modal) and navigation of the panes.
-// Closing destroys the window; its tray icon goes and the loop ends.
+// rules first, and what they pass on to a browser pane with the focus goes
+// to its control's accelerators before the pane's windows see it), the tray
+// icon (Shell_NotifyIconA with the icon file's image of the notification
+// area's size and the GBK tip), the notice box (MessageBoxA, task-modal) and
+// navigation of the panes. Closing destroys the window; its tray icon goes
+// and the loop ends.
 // Does not provide: OLE's bring-up (win32_process), any decision of the
 // plain logic, a focus move out of a web page by Tab (the WebBrowser
 // control reports none).
@@ -20,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/display_scale.h"
 #include "platform/win32/win32_controls.h"
 #include "window/window_platform.h"
 
@@ -53,6 +61,15 @@ class Win32Window : public WindowPlatform {
     void ShowNoticeBox(std::string_view gbkCaption, std::string_view gbkText) override;
     void Navigate(std::string_view paneName, std::string_view address) override;
 
+    // the main window while it exists
+    HWND Handle() const { return window_; }
+    // the control of that name, nullptr for none
+    HWND ControlHandle(std::string_view name) const;
+    // the dpi the window is laid out at
+    int Dpi() const { return dpi_; }
+    // the tray's icon while it shows, nullptr otherwise
+    HICON TrayIcon() const { return trayShown_ ? trayIcon_ : nullptr; }
+
   private:
     struct Control {
         const ControlLayout* row;
@@ -67,6 +84,10 @@ class Win32Window : public WindowPlatform {
     HBRUSH OnCtlColor(HWND window, HDC dc, HWND control, int type);
     void OnDrawItem(HWND window, const DRAWITEMSTRUCT* item);
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimised);
+    BOOL OnNCCreate(HWND window, LPCREATESTRUCTA create);
+    void OnGetMinMaxInfo(HWND window, LPMINMAXINFO limits);
+    void OnDpiChanged(HWND window, int dpi, const RECT& suggested);
+    bool OnGetDpiScaledSize(HWND window, int dpi, SIZE& size);
     void OnClose(HWND window);
     void OnDestroy(HWND window);
     void OnNCDestroy(HWND window);
@@ -75,6 +96,18 @@ class Win32Window : public WindowPlatform {
     bool KeyHook(MSG& message);
     const Control* ControlOf(HWND handle) const;
     const Control* Find(std::string_view name) const;
+    // the browser pane holding the focus, nullptr for none
+    HWND FocusedPane() const;
+
+    // what depends on the dpi; the Make... ones for dpi_
+    Size ClientSizeAt(int dpi) const;
+    Size OuterSizeAt(int dpi) const;
+    Rect PlaceOf(const Control& control) const;
+    void MakeFont();
+    void MakeImageButtonPicture();
+    void MakeIcons();
+    // the outer size changed until the client area is the layout's at dpi_
+    void FitClientArea();
     void DestroyIcons();
 
     HWND window_ = nullptr;
@@ -82,7 +115,9 @@ class Win32Window : public WindowPlatform {
     MainWindowEvents* events_ = nullptr;
     std::vector<Control> controls_;  // in the order they were made
     PressHandler onPress_;
-    Image imageButtonPicture_;
+    int dpi_ = 96;
+    HFONT font_ = nullptr;
+    Image imageButtonPicture_;  // at dpi_
     HWND lastFocus_ = nullptr;
     HICON largeIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
