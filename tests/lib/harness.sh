@@ -11,6 +11,10 @@
 # the words before it start that copy. Windows are found by their title among
 # those of the started process.
 #
+# The Linux edition runs as an ordinary user: the program refuses root, whose
+# web engine would run without its sandbox. A script run by root starts it as
+# the system user of ordinary_user, which owns the run's scratch folder.
+#
 #   waits       wait_until, wait_for_window, wait_for_end, wait_for_exit,
 #               expect_exit_status,
 #               wait_for_line, wait_for_tray_icons, wait_for_region_change,
@@ -20,7 +24,8 @@
 #               close_with_escape, expect_clean_close
 #   helpers     start_proxy, start_tray_host, tray_panel, tray_icon_ids,
 #               tray_icon_count, tray_tip_windows, register_tencent_handler
-#   a run       prepare_run, launch_program, start_program, fail, cleanup
+#   a run       ordinary_user, prepare_run, launch_program, start_program,
+#               fail, cleanup
 #   leftovers   mark_our_processes, tagged_pids, our_processes, none_of_ours,
 #               autolaunched_bus, locks_on, check_whole
 
@@ -352,6 +357,28 @@ windows_path() {
 
 # ---- a run of the program
 
+# ordinary_user: sets RUN_AS, the words that start a command as an ordinary
+# user: none when this script is not root; for root, setpriv as the system
+# user $ORDINARY_USER (dorvane-test, no home, no login, no groups), made on
+# demand. Root keeps the right to read and end what that user starts.
+ORDINARY_USER=dorvane-test
+ordinary_user() {
+  RUN_AS=()
+  [ "$(id -u)" = 0 ] || return 0
+  # scripts side by side may both find it missing: one makes it
+  id -u "$ORDINARY_USER" >/dev/null 2>&1 ||
+    flock /tmp/.dorvane-test-user.lock sh -c "id -u $ORDINARY_USER >/dev/null 2>&1 ||
+      useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin $ORDINARY_USER" ||
+    return 1
+  RUN_AS=(setpriv --reuid="$(id -u "$ORDINARY_USER")" --regid="$(id -g "$ORDINARY_USER")" --clear-groups --)
+}
+
+# give_to_ordinary_user PATH...: what the program run by RUN_AS writes into
+give_to_ordinary_user() {
+  ((${#RUN_AS[@]})) || return 0
+  chown -R "$ORDINARY_USER:" "$@"
+}
+
 # prepare_run COMMAND...: a scratch folder WORK holding the run directory
 # RUN_DIR with the copy PROGRAM of the program's file, and XDG folders of its
 # own; cleanup on exit. Sets PROGRAM_COMMAND (the command that starts the
@@ -371,9 +398,10 @@ prepare_run() {
   }
   WORK=$(mktemp -d /tmp/dorvane-e2e.XXXXXX)
   RUN_DIR=$WORK/run
-  mkdir -p "$RUN_DIR" "$WORK/data" "$WORK/config" "$WORK/runtime"
+  mkdir -p "$RUN_DIR" "$WORK/data" "$WORK/config" "$WORK/cache" "$WORK/runtime" "$WORK/home"
   chmod 700 "$WORK/runtime"
-  export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+  export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache \
+    XDG_RUNTIME_DIR=$WORK/runtime
   PROGRAM=$RUN_DIR/$(basename "$BUILT_PROGRAM")
   cp "$BUILT_PROGRAM" "$PROGRAM"
   PROGRAM_LAUNCHER=("${@:1:$#-1}")
@@ -385,27 +413,42 @@ prepare_run() {
   # prefix's system32, which the test names; a copy left by an earlier run
   # must not pass for this one's.
   WINDOWS_EDITION=0
+  # Wine runs only as the owner of its prefix, the build tree's, which the
+  # Windows edition's unit tests share: it stays with the caller.
+  RUN_AS=()
   if [ "${BUILT_PROGRAM%.exe}" != "$BUILT_PROGRAM" ]; then
     WINDOWS_EDITION=1
     CLIENT_X=3 CLIENT_Y=$((3 + 19))
     SKIN_FILE=${DORVANE_WINE_SKIN_FILE:?the Windows edition needs DORVANE_WINE_SKIN_FILE}
     rm -f "$SKIN_FILE"
+  else
+    ordinary_user || fail "no ordinary user to run the program as"
+    # its own home: nothing of the run lands in the caller's
+    PROGRAM_COMMAND=(env HOME="$WORK/home" "${PROGRAM_COMMAND[@]}")
   fi
   PROXY_LOG=$WORK/requests.log
   HANDLER_LOG=$WORK/tencent.log
   : >"$PROXY_LOG"
   PIDS=()
   trap cleanup EXIT
+  give_to_ordinary_user "$WORK"
   [ -f "$CARRIED_LIBRARY" ] || fail "no built library at $CARRIED_LIBRARY"
 }
 
-# cleanup: ends what the run started (PIDS, Xvfb) and removes WORK, unless KEEP_WORK
+# cleanup: ends what the run started (PIDS, Xvfb) and removes WORK, unless
+# KEEP_WORK; the one exit trap of every script that starts the program
 cleanup() {
   local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in ${PIDS[@]+"${PIDS[@]}"}; do kill "$pid" 2>/dev/null || true; done
   [ -n "${TENCENT_PROTOCOL:-}" ] && _unregister_tencent_protocol
   stop_xvfb
-  [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
+  [ -n "${KEEP_WORK:-}" ] || [ -z "${WORK:-}" ] || _remove_work
+}
+# a folder the test made read-only goes as well; the web engine's helpers may
+# still be writing their cache for a moment after the program's end
+_remove_work() {
+  chmod -R u+w "$WORK" 2>/dev/null || true
+  wait_until 10 rm -rf "$WORK" 2>/dev/null || rm -rf "$WORK"
 }
 
 # fail MESSAGE: ends the script with status 1, showing the proxy's requests
@@ -418,9 +461,10 @@ fail() {
   exit 1
 }
 
-# launch_program: starts the program in the background; sets APP_PID
+# launch_program: starts the program in the background, as RUN_AS says; sets
+# APP_PID (setpriv and env hand their process on to the program)
 launch_program() {
-  "${PROGRAM_COMMAND[@]}" >>"$WORK/program.out" 2>&1 &
+  "${RUN_AS[@]}" "${PROGRAM_COMMAND[@]}" >>"$WORK/program.out" 2>&1 &
   APP_PID=$!
   PIDS+=("$APP_PID")
 }
