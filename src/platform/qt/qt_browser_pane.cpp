@@ -1,7 +1,5 @@
 #include "platform/qt/qt_browser_pane.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QList>
 #include <QLoggingCategory>
@@ -131,8 +129,7 @@ void ShutdownWebEngine() {
 
 void PrepareWebEngineBeforeApplication() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const std::string flags =
-        ChromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), ::geteuid() == 0);
+    const std::string flags = ChromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(flags));
     // the engine reports its GL set-up and flags at every start; users need not see it
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

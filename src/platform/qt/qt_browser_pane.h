@@ -41,7 +41,7 @@ void InitialiseWebEngine();
 void ShutdownWebEngine();
 
 // Must run before QApplication exists: the attributes and Chromium flags
-// WebEngine needs (the sandbox is turned off only when running as root).
+// WebEngine needs. The sandbox always stays on: the program never runs as root.
 void PrepareWebEngineBeforeApplication();
 
 }  // namespace dorvane
