@@ -24,6 +24,7 @@
 #include "gui_wait.h"
 #include "loopback_site.h"
 #include "platform/qt/popup_browser_window.h"
+#include "platform/qt/web_engine.h"
 
 namespace dorvane {
 namespace {

@@ -10,10 +10,10 @@
 #include "payloads/carried_files.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_library_loader.h"
-#include "platform/qt/qt_browser_pane.h"
 #include "platform/qt/qt_process.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/start_warm_up.h"
+#include "platform/qt/web_engine.h"
 
 namespace {
 

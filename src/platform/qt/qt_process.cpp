@@ -8,7 +8,7 @@
 
 #include "platform/posix/link_target.h"
 #include "platform/posix/windows_paths.h"
-#include "platform/qt/qt_browser_pane.h"
+#include "platform/qt/web_engine.h"
 
 namespace dorvane {
 
