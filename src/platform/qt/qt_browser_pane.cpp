@@ -1,5 +1,6 @@
 #include "platform/qt/qt_browser_pane.h"
 
+#include <QDesktopServices>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QStringDecoder>
@@ -20,7 +21,11 @@
 //   from the network; false, the program's value, is the engine's normal
 //   behaviour (HTTP cache of the default kind).
 // - silent: true makes the page answer JavaScript alert/confirm/prompt itself
-//   (ProgramWebPage); false, the program's value, lets the engine show them.
+//   (ProgramWebPage); false, the program's value, shows them.
+// The program's own links that the engine cannot show (tencent:) go to
+// QDesktopServices::openUrl, and so through xdg-open to the desktop's
+// handler, without passing through the engine: there a link to another
+// program is a page's, which needs the user's gesture and a "yes".
 
 namespace dorvane {
 namespace {
@@ -68,7 +73,13 @@ QWebEngineView* QtBrowserPane::View() const {
 }
 
 void QtBrowserPane::Navigate(const QString& address) {
-    if (view_) view_->load(QUrl(address));
+    if (!view_) return;
+    const QUrl url(address);
+    if (!url.scheme().isEmpty() && !EngineShows(url)) {
+        QDesktopServices::openUrl(url);
+    } else {
+        view_->load(url);
+    }
 }
 
 void QtBrowserPane::resizeEvent(QResizeEvent* event) {

@@ -19,7 +19,9 @@ class QtBrowserPane : public QWidget {
   public:
     // Applies the settings and, when the start address is not empty, starts loading it.
     QtBrowserPane(QWidget* parent, const PaneSettings& settings);
-    // starts loading and returns at once; a newer call replaces one in progress
+    // starts loading and returns at once; a newer call replaces one in
+    // progress. A link the engine cannot show (the contact link) goes straight
+    // to the desktop's handler for its scheme.
     void Navigate(const QString& address);
     // none once the web engine has been shut down
     QWebEngineView* View() const;

@@ -5,12 +5,17 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "platform/qt/chromium_flags.h"
 #include "platform/qt/popup_browser_window.h"
+#include "platform/qt/user_presses.h"
 
 namespace dorvane {
 namespace {
@@ -21,6 +26,20 @@ QList<QPointer<QWebEngineView>>& PaneViews() {
     static QList<QPointer<QWebEngineView>> views;
     return views;
 }
+
+// the schemes of the engine's own pages and of the web
+constexpr std::string_view EngineSchemes[] = {"http",
+                                              "https",
+                                              "file",
+                                              "data",
+                                              "about",
+                                              "blob",
+                                              "qrc",
+                                              "view-source",
+                                              "chrome",
+                                              "chrome-error",
+                                              "chrome-extension",
+                                              "devtools"};
 
 QString ProgramFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location) + QStringLiteral("/dorvane/web");
@@ -43,14 +62,25 @@ QWebEngineProfile* ProgramWebProfile() {
         profile->setPersistentStoragePath(ProgramFolder(QStandardPaths::GenericDataLocation));
         profile->setCachePath(ProgramFolder(QStandardPaths::GenericCacheLocation));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-        // Links whose scheme the engine cannot show (tencent:) go to
-        // QDesktopServices::openUrl and so through xdg-open to the desktop's
-        // handler. That needs AllowAllUnknownUrlSchemes: the default passes
-        // them on only after a user's gesture, and a program's load() has none.
-        profile->settings()->setUnknownUrlSchemePolicy(
-            QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        QWebEngineSettings* settings = profile->settings();
+        // A page hands a link the engine cannot show to the desktop only
+        // after a user's gesture (the engine knows it), and ProgramWebPage
+        // asks the user first; the program's own links never reach the engine.
+        settings->setUnknownUrlSchemePolicy(
+            QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+        // the engine's popup blocker: window.open needs a user's gesture
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        WatchUserPresses();
     }
     return profile;
+}
+
+bool EngineShows(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return std::any_of(std::begin(EngineSchemes), std::end(EngineSchemes),
+                       [&](std::string_view known) {
+                           return scheme == QLatin1String(known.data(), known.size());
+                       });
 }
 
 void RegisterPaneView(QWebEngineView* view) {
