@@ -23,7 +23,8 @@
 #               window_titled, press_at, in_window, region_signature,
 #               close_with_escape, expect_clean_close
 #   helpers     start_proxy, start_tray_host, tray_panel, tray_icon_ids,
-#               tray_icon_count, tray_tip_windows, register_tencent_handler
+#               tray_icon_count, tray_tip_windows, register_tencent_handler,
+#               register_scheme_handler
 #   a run       ordinary_user, prepare_run, launch_program, start_program,
 #               fail, cleanup
 #   leftovers   mark_our_processes, tagged_pids, our_processes, none_of_ours,
@@ -237,14 +238,15 @@ expect_clean_close() {
 
 # ---- helpers on the display: the proxy, the tray host, the scheme handler
 
-# start_proxy [LIFETIME]: the logging proxy on a free port of 127.0.0.1,
-# writing every request to $PROXY_LOG and ending by itself after LIFETIME
+# start_proxy [LIFETIME [SITE_PAGE]]: the logging proxy on a free port of
+# 127.0.0.1, writing every request to $PROXY_LOG, answering the site's home
+# with the file SITE_PAGE if given, and ending by itself after LIFETIME
 # seconds (170); the web engine of every program started later goes through it
 # (Wine's wininet takes http_proxy from the environment, and a no_proxy of
 # the caller's must not let a request past it)
 start_proxy() {
   python3 "$HARNESS_DIR/logging_proxy.py" --log "$PROXY_LOG" --port-file "$WORK/port" \
-    --lifetime "${1:-170}" &
+    --lifetime "${1:-170}" ${2:+--site-page "$2"} &
   PIDS+=($!)
   wait_until 30 test -s "$WORK/port" || fail "the proxy did not start"
   local proxy=http://127.0.0.1:$(cat "$WORK/port")
@@ -304,21 +306,26 @@ register_tencent_handler() {
     _register_tencent_protocol
     return
   fi
+  register_scheme_handler tencent "$HANDLER_LOG"
+}
+
+# register_scheme_handler NAME LOG [SCHEME...]: the desktop's handler for
+# links of each SCHEME (NAME without one; the default browser, for http and
+# https) writes each link it is given to LOG (Linux edition)
+register_scheme_handler() {
+  local name=$1 log=$2 scheme mime=
+  shift 2
   mkdir -p "$XDG_DATA_HOME/applications"
-  cat >"$WORK/handler.sh" <<HANDLER
-#!/bin/sh
-printf '%s\n' "\$1" >>"$HANDLER_LOG"
-HANDLER
-  chmod +x "$WORK/handler.sh"
-  cat >"$XDG_DATA_HOME/applications/tencent-test.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=tencent test handler
-Exec=$WORK/handler.sh %u
-MimeType=x-scheme-handler/tencent;
-NoDisplay=true
-DESKTOP
-  printf '[Default Applications]\nx-scheme-handler/tencent=tencent-test.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$log" >"$WORK/$name-handler.sh"
+  chmod +x "$WORK/$name-handler.sh"
+  [ -f "$XDG_CONFIG_HOME/mimeapps.list" ] || echo '[Default Applications]' >"$XDG_CONFIG_HOME/mimeapps.list"
+  for scheme in "${@:-$name}"; do
+    mime+="x-scheme-handler/$scheme;"
+    echo "x-scheme-handler/$scheme=$name-test.desktop" >>"$XDG_CONFIG_HOME/mimeapps.list"
+  done
+  printf '%s\n' '[Desktop Entry]' 'Type=Application' "Name=$name test handler" \
+    "Exec=$WORK/$name-handler.sh %u" "MimeType=$mime" 'NoDisplay=true' \
+    >"$XDG_DATA_HOME/applications/$name-test.desktop"
 }
 
 _register_tencent_protocol() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, on this machine, as root: cpack -G DEB from a built
 # tree, its declared dependencies, `apt-get install ./dorvane_*.deb`, a run of
-# /usr/bin/dorvane under Xvfb closed with Esc (status 0; the run's rewrite of
-# its library leaves the packaged bytes), then a purge that leaves nothing in
+# /usr/bin/dorvane by an ordinary user under Xvfb closed with Esc (status 0;
+# the packaged files stay as they are), then a purge that leaves nothing in
 # /usr/lib/dorvane.
 #   test_deb.sh BUILD_DIR
 set -euo pipefail
@@ -56,13 +56,16 @@ done
 INSTALLED=1
 [ "$(readlink -f /usr/bin/dorvane)" = /usr/lib/dorvane/dorvane ] || fail "/usr/bin/dorvane does not lead to /usr/lib/dorvane/dorvane"
 
-# root's own folders stay as they are: the run gets scratch XDG folders
-mkdir -p "$WORK"/{data,config,cache,runtime}
+# the program refuses root: an ordinary user runs it, with scratch XDG folders
+mkdir -p "$WORK"/{data,config,cache,runtime,home}
 chmod 700 "$WORK/runtime"
+ordinary_user || fail "no ordinary user to run the program as"
+give_to_ordinary_user "$WORK"/{data,config,cache,runtime,home}
 start_xvfb
 trap cleanup EXIT
 XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache XDG_RUNTIME_DIR=$WORK/runtime \
-  QTWEBENGINE_CHROMIUM_FLAGS=--proxy-server=http://127.0.0.1:9 /usr/bin/dorvane >"$WORK/program.out" 2>&1 &
+  HOME=$WORK/home QTWEBENGINE_CHROMIUM_FLAGS=--proxy-server=http://127.0.0.1:9 \
+  "${RUN_AS[@]}" /usr/bin/dorvane >"$WORK/program.out" 2>&1 &
 APP_PID=$!
 window=$(wait_for_window "$APP_PID" 90) || {
   cat "$WORK/program.out" >&2
@@ -70,7 +73,7 @@ window=$(wait_for_window "$APP_PID" 90) || {
 }
 expect_clean_close "$window" "$APP_PID" "$WORK/program.out"
 APP_PID=
-# root could write beside the executable: what it wrote must be the packaged bytes
+# the packaged files are as installed: the run wrote nothing beside the executable
 verify=$(dpkg --verify dorvane 2>&1) || true
 [ -z "$verify" ] || fail "the installed files differ from the package's: $verify"
 [ "$(ls -A /usr/lib/dorvane | LC_ALL=C sort | tr '\n' ' ')" = "SkinH_EL.dll dorvane " ] ||
