@@ -82,6 +82,16 @@ class QtBrowserPaneTest : public ::testing::Test {
         return pane;
     }
 
+    // the one window a page opened, once it is there; none when none comes
+    static PopupBrowserWindow* OpenedWindow() {
+        if (!testing::WaitUntil([] { return PopupBrowserWindow::OpenCount() == 1; }))
+            return nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<PopupBrowserWindow*>(widget)) return found;
+        }
+        return nullptr;
+    }
+
     QString dataHome_;
     QString cacheHome_;
     UrlRecorder urlHandler_;
@@ -304,17 +314,10 @@ TEST_F(QtBrowserPaneTest, CookiesOutliveTheEngine) {
 // running. Catches windows no longer opened at all, on another profile, or
 // with the engine's popup blocker or gesture rule off.
 TEST_F(QtBrowserPaneTest, AClickOpensASeparateBrowserWindow) {
-    QtBrowserPane* pane =
-        LoadedPane(PageToClick("div",
-                               "onclick=\"window.open('about:blank').document.write("
-                               "'<title>popup</title>')\""));
+    QtBrowserPane* pane = LoadedPane(PageToClick(
+        "div", "onclick=\"window.open('about:blank').document.write('<title>popup</title>')\""));
     test::Click(pane->View(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return PopupBrowserWindow::OpenCount() == 1; }));
-
-    QPointer<PopupBrowserWindow> popup;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<PopupBrowserWindow*>(widget)) popup = found;
-    }
+    QPointer<PopupBrowserWindow> popup = OpenedWindow();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isWindow());
     EXPECT_TRUE(popup->isVisible());
@@ -397,16 +400,11 @@ TEST(PopupBrowserWindowTest, TitleIsTheHostBesideThePagesTitle) {
 // A window a click opened, asking for 1 x 1 far off screen, shows inside the
 // screen. Catches the page's geometry request taken as it comes.
 TEST_F(QtBrowserPaneTest, AWindowAskedOffScreenShowsInside) {
-    QtBrowserPane* pane =
-        LoadedPane(PageToClick("div",
-                               "onclick=\"window.open('about:blank','','left=-5000,top=-5000,"
-                               "width=1,height=1')\""));
+    QtBrowserPane* pane = LoadedPane(PageToClick(
+        "div",
+        "onclick=\"window.open('about:blank','','left=-5000,top=-5000,width=1,height=1')\""));
     test::Click(pane->View(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return PopupBrowserWindow::OpenCount() == 1; }));
-    PopupBrowserWindow* popup = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<PopupBrowserWindow*>(widget)) popup = found;
-    }
+    PopupBrowserWindow* popup = OpenedWindow();
     ASSERT_NE(popup, nullptr);
     const QRect available = popup->screen()->availableGeometry();
     LetTheEngineRun(500);  // the page's request follows the window's creation
@@ -535,7 +533,7 @@ void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message
 TEST_F(QtBrowserPaneTest, ShutdownReleasesEveryPageBeforeTheProfile) {
     QtBrowserPane* pane = LoadedPane(PageToClick("div", "onclick=\"window.open('about:blank')\""));
     test::Click(pane->View(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return PopupBrowserWindow::OpenCount() == 1; }));
+    ASSERT_NE(OpenedWindow(), nullptr);
 
     QStringList messages;
     capturedMessages = &messages;
