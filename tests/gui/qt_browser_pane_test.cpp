@@ -103,11 +103,13 @@ QString Page(const char* title) {
 }
 
 // A page whose whole area is one element with `attributes` (an href, an
-// onclick): a click at the middle of the view lands on it.
+// onclick): a click at the middle of the view lands on it. Titled "ready"
+// once it has been drawn: input before the first frame may be dropped.
 QString PageToClick(const QString& tag, const QString& attributes) {
     return QStringLiteral(
-               "data:text/html,<title>ready</title><%1 %2 style='position:fixed;"
-               "left:0;top:0;width:100%;height:100%;display:block'>here</%1>")
+               "data:text/html,<%1 %2 style='position:fixed;left:0;top:0;width:100%;"
+               "height:100%;display:block'>here</%1><script>requestAnimationFrame(function(){"
+               "requestAnimationFrame(function(){document.title='ready'})})</script>")
         .arg(tag, attributes);
 }
 
@@ -456,6 +458,21 @@ TEST_F(QtBrowserPaneTest, ALinkToAnotherProgramNeedsAClickAndAYes) {
         LetTheEngineRun(300);
         EXPECT_EQ(handler.urls, c.launched ? QList<QUrl>{QUrl("foo://clicked")} : QList<QUrl>{});
     }
+}
+
+// A click's window for such a link: the same question, and no window left
+// empty. Catches the link handed on unasked through a window of its own.
+TEST_F(QtBrowserPaneTest, AClicksWindowForAnotherProgramAsksInstead) {
+    UrlRecorder& handler = urlHandler_;
+    QDesktopServices::setUrlHandler("foo", &handler, "handleUrl");
+    QtBrowserPane* pane = LoadedPane(PageToClick("div", "onclick=\"window.open('foo://opened')\""));
+    test::Click(pane->View(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([] { return OpenQuestion() != nullptr; }));
+    EXPECT_TRUE(OpenQuestion()->text().contains("foo://opened"));
+    OpenQuestion()->button(QMessageBox::No)->click();
+    LetTheEngineRun(500);
+    EXPECT_EQ(PopupBrowserWindow::OpenCount(), 0);
+    EXPECT_TRUE(handler.urls.isEmpty());
 }
 
 // The main frame leaving the site: a script's move, or a timer's long after

@@ -60,8 +60,13 @@ bool ProgramWebPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
 void ProgramWebPage::handleNewWindowRequested(QWebEngineNewWindowRequest& request) {
     if (!request.isUserInitiated()) return;
     TakeRecentUserPress();  // the click that opened it is used up
-    if (LeavesSite(request.requestedUrl())) {
-        QDesktopServices::openUrl(request.requestedUrl());
+    const QUrl url = request.requestedUrl();
+    if (!url.isEmpty() && !EngineShows(url)) {
+        AskBeforeHandingOn(url);  // a window would stay empty
+        return;
+    }
+    if (LeavesSite(url)) {
+        QDesktopServices::openUrl(url);
         return;
     }
     auto* window = new PopupBrowserWindow(profile(), silent_, Window());
