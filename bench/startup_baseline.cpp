@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "core/program_values.h"
-#include "platform/qt/qt_browser_pane.h"
+#include "platform/qt/web_engine.h"
 
 int main(int, char** argv) {
     dorvane::PrepareWebEngineBeforeApplication();

@@ -29,4 +29,13 @@ inline constexpr std::string_view OwnerAccountC = DORVANE_OWNER_ACCOUNT_C;
 
 inline constexpr std::string_view ShowSiteHomeAddress = "http://" DORVANE_SHOW_SITE_HOST;
 
+// The site's own domains, each with all its subdomains: where the main frame
+// of a page may go inside the program (anywhere else opens in the user's own
+// browser). The registrable domain of ShowSiteHost comes first; it holds the
+// site, its login (ptlogin2.qq.com) and its payment pages (pay.qq.com); the
+// payment pages hand over to Tencent's payment service, tenpay.com.
+inline constexpr std::string_view ShowSiteDomains[] = {"qq.com", "tenpay.com"};
+
+static_assert(ShowSiteHost.ends_with(".qq.com"), "ShowSiteHost lies in ShowSiteDomains' first");
+
 }  // namespace dorvane

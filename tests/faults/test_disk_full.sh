@@ -33,10 +33,13 @@ unmount_all() {
 trap 'unmount_all; cleanup' EXIT
 mark_our_processes
 
-# mount_small DIR BYTES: a tmpfs of BYTES (a multiple of the page size) at DIR
+# mount_small DIR BYTES: a tmpfs of BYTES (a multiple of the page size) at
+# DIR, which the program's user may write
 mount_small() {
+  local owner=
+  ((${#RUN_AS[@]})) && owner=,uid=$(id -u "$ORDINARY_USER"),gid=$(id -g "$ORDINARY_USER")
   mkdir -p "$1"
-  if ! mount -t tmpfs -o "size=$2,mode=755" tmpfs "$1" 2>/dev/null; then
+  if ! mount -t tmpfs -o "size=$2,mode=755$owner" tmpfs "$1" 2>/dev/null; then
     echo "SKIP: cannot mount tmpfs here (needs root)"
     exit 77
   fi
@@ -48,6 +51,7 @@ program_pages=$((($(stat -c %s "$BUILT_PROGRAM") + page - 1) / page))
 mount_small "$RUN_DIR" $(((program_pages * page) + 64 * 1024))
 cp "$BUILT_PROGRAM" "$PROGRAM"
 mount_small "$SKIN_DIR" $((8 * 1024))
+give_to_ordinary_user "$WORK"  # the folders mkdir made on the way
 
 start_xvfb
 start_tray_host

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/qt/qt_browser_pane.h"
+#include "platform/qt/web_engine.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "layout/main_window_layout.h"
-#include "platform/qt/qt_browser_pane.h"
+#include "platform/qt/web_engine.h"
 #include "window/main_window_build.h"
 #include "window/window_keys.h"
 

@@ -16,14 +16,7 @@ prefix=${2:?} engine=${3:?} icon=${4:?}
 
 WORK=$(mktemp -d /tmp/dorvane-install.XXXXXX)
 chmod 755 "$WORK"  # the test user walks through it
-APP_PID=
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  stop_xvfb
-  chmod -R u+w "$WORK" 2>/dev/null || true
-  # the web engine's helpers may still be writing their cache for a moment
-  [ -n "${KEEP_WORK:-}" ] || wait_until 10 rm -rf "$WORK" 2>/dev/null || rm -rf "$WORK"
-}
+PIDS=()
 trap cleanup EXIT
 
 DESTDIR=$WORK/dest cmake --install "$build" >"$WORK/install.log" || {
@@ -91,35 +84,28 @@ python3 "$HERE/same_pixels.py" "$icon" "$theme" "$app_id" || fail "theme icons d
 home=$WORK/home
 mkdir -p "$home"/{data,config,cache,runtime}
 chmod 700 "$home/runtime"
-run_as=()
-if [ "$(id -u)" = 0 ]; then
-  user=dorvane-install-test
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-  chown -R "$user:" "$home"
-  run_as=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups --)
-else
-  # the installing user owns the files: take the write permission away instead
-  chmod a-w "$progdir" "$progdir"/*
-fi
-"${run_as[@]}" sh -c ": >'$progdir/write-probe'" 2>/dev/null &&
+ordinary_user || fail "no ordinary user to run the program as"
+give_to_ordinary_user "$home"
+# not root: the installing user owns the files, so take the write permission away instead
+((${#RUN_AS[@]})) || chmod a-w "$progdir" "$progdir"/*
+"${RUN_AS[@]}" sh -c ": >'$progdir/write-probe'" 2>/dev/null &&
   fail "the test user can write into the program's folder, so the run would not show what it must"
 before_bin=$(ls -lA --time-style=full-iso "$root/bin")
 before_dir=$(ls -lA --time-style=full-iso "$progdir")
 
 start_xvfb
-trap cleanup EXIT
 # a clean environment but for a sanitized build's options
 sanitizer_options=()
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS DBUS_SESSION_BUS_ADDRESS; do
   [ -n "${!name:-}" ] && sanitizer_options+=("$name=${!name}")
 done
 # a dead proxy: the home page fails at once instead of reaching the network
-"${run_as[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+"${RUN_AS[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 \
   XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
   XDG_RUNTIME_DIR="$home/runtime" QTWEBENGINE_CHROMIUM_FLAGS=--proxy-server=http://127.0.0.1:9 \
   "${sanitizer_options[@]}" "$link" >"$WORK/program.out" 2>&1 &
 APP_PID=$!
+PIDS+=("$APP_PID")
 window=$(wait_for_window "$APP_PID" 90) || {
   cat "$WORK/program.out" >&2
   fail "the window did not show"
@@ -135,7 +121,6 @@ skin=$home/data/dorvane/drive_c/WINDOWS/system32/drivers/kiss.she
 [ "$(stat -c %s "$skin" 2>/dev/null)" = 13192 ] || fail "no skin file in the user's drive C: folder"
 
 expect_clean_close "$window" "$APP_PID" "$WORK/program.out"
-APP_PID=
 
 [ "$(ls -lA --time-style=full-iso "$root/bin")" = "$before_bin" ] || fail "bin/ changed during the run"
 [ "$(ls -lA --time-style=full-iso "$progdir")" = "$before_dir" ] || fail "the program's folder changed during the run"

@@ -11,6 +11,10 @@
 # the words before it start that copy. Windows are found by their title among
 # those of the started process.
 #
+# The Linux edition runs as an ordinary user: the program refuses root, whose
+# web engine would run without its sandbox. A script run by root starts it as
+# the system user of ordinary_user, which owns the run's scratch folder.
+#
 #   waits       wait_until, wait_for_window, wait_for_end, wait_for_exit,
 #               expect_exit_status,
 #               wait_for_line, wait_for_tray_icons, wait_for_region_change,
@@ -19,8 +23,10 @@
 #               window_titled, press_at, in_window, region_signature,
 #               close_with_escape, expect_clean_close
 #   helpers     start_proxy, start_tray_host, tray_panel, tray_icon_ids,
-#               tray_icon_count, tray_tip_windows, register_tencent_handler
-#   a run       prepare_run, launch_program, start_program, fail, cleanup
+#               tray_icon_count, tray_tip_windows, register_tencent_handler,
+#               register_scheme_handler
+#   a run       ordinary_user, prepare_run, launch_program, start_program,
+#               fail, cleanup
 #   leftovers   mark_our_processes, tagged_pids, our_processes, none_of_ours,
 #               autolaunched_bus, locks_on, check_whole
 
@@ -232,14 +238,15 @@ expect_clean_close() {
 
 # ---- helpers on the display: the proxy, the tray host, the scheme handler
 
-# start_proxy [LIFETIME]: the logging proxy on a free port of 127.0.0.1,
-# writing every request to $PROXY_LOG and ending by itself after LIFETIME
+# start_proxy [LIFETIME [SITE_PAGE]]: the logging proxy on a free port of
+# 127.0.0.1, writing every request to $PROXY_LOG, answering the site's home
+# with the file SITE_PAGE if given, and ending by itself after LIFETIME
 # seconds (170); the web engine of every program started later goes through it
 # (Wine's wininet takes http_proxy from the environment, and a no_proxy of
 # the caller's must not let a request past it)
 start_proxy() {
   python3 "$HARNESS_DIR/logging_proxy.py" --log "$PROXY_LOG" --port-file "$WORK/port" \
-    --lifetime "${1:-170}" &
+    --lifetime "${1:-170}" ${2:+--site-page "$2"} &
   PIDS+=($!)
   wait_until 30 test -s "$WORK/port" || fail "the proxy did not start"
   local proxy=http://127.0.0.1:$(cat "$WORK/port")
@@ -299,21 +306,26 @@ register_tencent_handler() {
     _register_tencent_protocol
     return
   fi
+  register_scheme_handler tencent "$HANDLER_LOG"
+}
+
+# register_scheme_handler NAME LOG [SCHEME...]: the desktop's handler for
+# links of each SCHEME (NAME without one; the default browser, for http and
+# https) writes each link it is given to LOG (Linux edition)
+register_scheme_handler() {
+  local name=$1 log=$2 scheme mime=
+  shift 2
   mkdir -p "$XDG_DATA_HOME/applications"
-  cat >"$WORK/handler.sh" <<HANDLER
-#!/bin/sh
-printf '%s\n' "\$1" >>"$HANDLER_LOG"
-HANDLER
-  chmod +x "$WORK/handler.sh"
-  cat >"$XDG_DATA_HOME/applications/tencent-test.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=tencent test handler
-Exec=$WORK/handler.sh %u
-MimeType=x-scheme-handler/tencent;
-NoDisplay=true
-DESKTOP
-  printf '[Default Applications]\nx-scheme-handler/tencent=tencent-test.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$log" >"$WORK/$name-handler.sh"
+  chmod +x "$WORK/$name-handler.sh"
+  [ -f "$XDG_CONFIG_HOME/mimeapps.list" ] || echo '[Default Applications]' >"$XDG_CONFIG_HOME/mimeapps.list"
+  for scheme in "${@:-$name}"; do
+    mime+="x-scheme-handler/$scheme;"
+    echo "x-scheme-handler/$scheme=$name-test.desktop" >>"$XDG_CONFIG_HOME/mimeapps.list"
+  done
+  printf '%s\n' '[Desktop Entry]' 'Type=Application' "Name=$name test handler" \
+    "Exec=$WORK/$name-handler.sh %u" "MimeType=$mime" 'NoDisplay=true' \
+    >"$XDG_DATA_HOME/applications/$name-test.desktop"
 }
 
 _register_tencent_protocol() {
@@ -352,6 +364,28 @@ windows_path() {
 
 # ---- a run of the program
 
+# ordinary_user: sets RUN_AS, the words that start a command as an ordinary
+# user: none when this script is not root; for root, setpriv as the system
+# user $ORDINARY_USER (dorvane-test, no home, no login, no groups), made on
+# demand. Root keeps the right to read and end what that user starts.
+ORDINARY_USER=dorvane-test
+ordinary_user() {
+  RUN_AS=()
+  [ "$(id -u)" = 0 ] || return 0
+  # scripts side by side may both find it missing: one makes it
+  id -u "$ORDINARY_USER" >/dev/null 2>&1 ||
+    flock /tmp/.dorvane-test-user.lock sh -c "id -u $ORDINARY_USER >/dev/null 2>&1 ||
+      useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin $ORDINARY_USER" ||
+    return 1
+  RUN_AS=(setpriv --reuid="$(id -u "$ORDINARY_USER")" --regid="$(id -g "$ORDINARY_USER")" --clear-groups --)
+}
+
+# give_to_ordinary_user PATH...: what the program run by RUN_AS writes into
+give_to_ordinary_user() {
+  ((${#RUN_AS[@]})) || return 0
+  chown -R "$ORDINARY_USER:" "$@"
+}
+
 # prepare_run COMMAND...: a scratch folder WORK holding the run directory
 # RUN_DIR with the copy PROGRAM of the program's file, and XDG folders of its
 # own; cleanup on exit. Sets PROGRAM_COMMAND (the command that starts the
@@ -371,9 +405,10 @@ prepare_run() {
   }
   WORK=$(mktemp -d /tmp/dorvane-e2e.XXXXXX)
   RUN_DIR=$WORK/run
-  mkdir -p "$RUN_DIR" "$WORK/data" "$WORK/config" "$WORK/runtime"
+  mkdir -p "$RUN_DIR" "$WORK/data" "$WORK/config" "$WORK/cache" "$WORK/runtime" "$WORK/home"
   chmod 700 "$WORK/runtime"
-  export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+  export XDG_DATA_HOME=$WORK/data XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache \
+    XDG_RUNTIME_DIR=$WORK/runtime
   PROGRAM=$RUN_DIR/$(basename "$BUILT_PROGRAM")
   cp "$BUILT_PROGRAM" "$PROGRAM"
   PROGRAM_LAUNCHER=("${@:1:$#-1}")
@@ -385,27 +420,42 @@ prepare_run() {
   # prefix's system32, which the test names; a copy left by an earlier run
   # must not pass for this one's.
   WINDOWS_EDITION=0
+  # Wine runs only as the owner of its prefix, the build tree's, which the
+  # Windows edition's unit tests share: it stays with the caller.
+  RUN_AS=()
   if [ "${BUILT_PROGRAM%.exe}" != "$BUILT_PROGRAM" ]; then
     WINDOWS_EDITION=1
     CLIENT_X=3 CLIENT_Y=$((3 + 19))
     SKIN_FILE=${DORVANE_WINE_SKIN_FILE:?the Windows edition needs DORVANE_WINE_SKIN_FILE}
     rm -f "$SKIN_FILE"
+  else
+    ordinary_user || fail "no ordinary user to run the program as"
+    # its own home: nothing of the run lands in the caller's
+    PROGRAM_COMMAND=(env HOME="$WORK/home" "${PROGRAM_COMMAND[@]}")
   fi
   PROXY_LOG=$WORK/requests.log
   HANDLER_LOG=$WORK/tencent.log
   : >"$PROXY_LOG"
   PIDS=()
   trap cleanup EXIT
+  give_to_ordinary_user "$WORK"
   [ -f "$CARRIED_LIBRARY" ] || fail "no built library at $CARRIED_LIBRARY"
 }
 
-# cleanup: ends what the run started (PIDS, Xvfb) and removes WORK, unless KEEP_WORK
+# cleanup: ends what the run started (PIDS, Xvfb) and removes WORK, unless
+# KEEP_WORK; the one exit trap of every script that starts the program
 cleanup() {
   local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in ${PIDS[@]+"${PIDS[@]}"}; do kill "$pid" 2>/dev/null || true; done
   [ -n "${TENCENT_PROTOCOL:-}" ] && _unregister_tencent_protocol
   stop_xvfb
-  [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
+  [ -n "${KEEP_WORK:-}" ] || [ -z "${WORK:-}" ] || _remove_work
+}
+# a folder the test made read-only goes as well; the web engine's helpers may
+# still be writing their cache for a moment after the program's end
+_remove_work() {
+  chmod -R u+w "$WORK" 2>/dev/null || true
+  wait_until 10 rm -rf "$WORK" 2>/dev/null || rm -rf "$WORK"
 }
 
 # fail MESSAGE: ends the script with status 1, showing the proxy's requests
@@ -418,9 +468,10 @@ fail() {
   exit 1
 }
 
-# launch_program: starts the program in the background; sets APP_PID
+# launch_program: starts the program in the background, as RUN_AS says; sets
+# APP_PID (setpriv and env hand their process on to the program)
 launch_program() {
-  "${PROGRAM_COMMAND[@]}" >>"$WORK/program.out" 2>&1 &
+  "${RUN_AS[@]}" "${PROGRAM_COMMAND[@]}" >>"$WORK/program.out" 2>&1 &
   APP_PID=$!
   PIDS+=("$APP_PID")
 }

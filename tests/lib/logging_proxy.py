@@ -3,7 +3,9 @@
 
 The web engine is pointed at it, so every request the program's browser makes
 is written to the log, one absolute URL a line, and answered with a small page
-without any outside host being reached. Stops by itself after --lifetime seconds.
+without any outside host being reached; with --site-page, the site's home
+page (http://show.qq.com/) is that file instead. Stops by itself after
+--lifetime seconds.
 Wine's wininet names the default port (http://show.qq.com:80/), Chromium does
 not: the log leaves it out, so both editions' requests read the same.
 """
@@ -13,6 +15,7 @@ import re
 import socketserver
 import threading
 
+SITE_HOME = "http://show.qq.com/"
 DEFAULT_PORT = re.compile(r"^(http://[^/:?#]+):80(?=[/?#]|$)", re.IGNORECASE)
 
 PAGE = """<!doctype html><html><head><meta charset="utf-8"><title>QQ Show</title></head>
@@ -28,14 +31,20 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--lifetime", type=float, default=300)
+    parser.add_argument("--site-page", help="a file served as the site's home page")
     args = parser.parse_args()
+    site_page = open(args.site_page, "rb").read() if args.site_page else None
     lock = threading.Lock()
 
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
+            url = DEFAULT_PORT.sub(r"\1", self.path)
             with lock, open(args.log, "a", encoding="utf-8") as log:
-                log.write(DEFAULT_PORT.sub(r"\1", self.path) + "\n")
-            body = PAGE.format(url=self.path).encode("utf-8")
+                log.write(url + "\n")
+            if site_page is not None and url == SITE_HOME:
+                body = site_page
+            else:
+                body = PAGE.format(url=self.path).encode("utf-8")
             self.send_response(200)
             self.send_header("Content-Type", "text/html; charset=utf-8")
             self.send_header("Content-Length", str(len(body)))

@@ -8,7 +8,7 @@
 
 #include "platform/posix/link_target.h"
 #include "platform/posix/windows_paths.h"
-#include "platform/qt/qt_browser_pane.h"
+#include "platform/qt/web_engine.h"
 
 namespace dorvane {
 
@@ -33,7 +33,10 @@ bool QtProcess::SetWorkingDirectory(std::string_view windowsPath) {
 
 void QtProcess::ShowErrorBox(std::string_view gbkText) {
     QStringDecoder fromGbk("GBK");
-    const QString text = fromGbk(QByteArrayView(gbkText.data(), gbkText.size()));
+    ShowStopBox(fromGbk(QByteArrayView(gbkText.data(), gbkText.size())));
+}
+
+void ShowStopBox(const QString& text) {
     // No parent and exec(): modal to the whole application, as a box
     // without an owner is. The caption is the one Windows gives such a box.
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"), text, QMessageBox::Ok);

@@ -6,7 +6,12 @@
 
 #include "app/process_platform.h"
 
+class QString;
+
 namespace dorvane {
+
+// The fatal error box: no owner, OK and the stop icon; returns when dismissed.
+void ShowStopBox(const QString& text);
 
 class QtProcess : public ProcessPlatform {
   public:

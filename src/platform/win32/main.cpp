@@ -4,12 +4,14 @@
 
 #include "app/application.h"
 #include "payloads/carried_files.h"
+#include "platform/win32/host_protections.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_library_loader.h"
 #include "platform/win32/win32_process.h"
 #include "platform/win32/win32_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    dorvane::TurnOnHostProtections();  // before the first pane exists
     dorvane::Win32Process process;
     dorvane::Win32FileSystem files;
     dorvane::Win32Window window;

@@ -1,0 +1,44 @@
+// Internet Explorer's protections for hosts, read back from the process that
+// turned them on, as the program's start does: urlmon's own answer for the
+// process (CoInternetIsFeatureEnabled).
+#include "platform/win32/host_protections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace dorvane {
+namespace {
+
+bool OnForProcess(INTERNETFEATURELIST feature) {
+    return CoInternetIsFeatureEnabled(feature, GET_FEATURE_FROM_PROCESS) == S_OK;
+}
+
+// Off for a host until the start turns them on, then each one on. Catches a
+// call that does not reach urlmon (no effect), one set for the thread only,
+// and a feature urlmon refuses.
+TEST(HostProtectionsTest, OnForTheProcessOnceTurnedOn) {
+    EXPECT_FALSE(OnForProcess(FEATURE_WEBOC_POPUPMANAGEMENT)) << "on before the call";
+    EXPECT_FALSE(OnForProcess(FEATURE_RESTRICT_FILEDOWNLOAD)) << "on before the call";
+    ASSERT_TRUE(TurnOnHostProtections());
+    for (const INTERNETFEATURELIST feature : HostProtections()) {
+        EXPECT_TRUE(OnForProcess(feature)) << "feature " << feature;
+    }
+}
+
+// The ones a host most needs are in the list. Catches one left out.
+TEST(HostProtectionsTest, TheListHoldsWhatInternetExplorerTurnsOnForItself) {
+    const auto listed = HostProtections();
+    for (const INTERNETFEATURELIST feature : std::vector<INTERNETFEATURELIST>{
+             FEATURE_WEBOC_POPUPMANAGEMENT, FEATURE_SECURITYBAND, FEATURE_RESTRICT_FILEDOWNLOAD,
+             FEATURE_ZONE_ELEVATION, FEATURE_MIME_HANDLING, FEATURE_MIME_SNIFFING,
+             FEATURE_WINDOW_RESTRICTIONS, FEATURE_PROTOCOL_LOCKDOWN,
+             FEATURE_RESTRICT_ACTIVEXINSTALL, FEATURE_HTTP_USERNAME_PASSWORD_DISABLE}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end())
+            << "feature " << feature;
+    }
+}
+
+}  // namespace
+}  // namespace dorvane
