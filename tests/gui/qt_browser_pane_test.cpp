@@ -318,7 +318,7 @@ TEST_F(QtBrowserPaneTest, CookiesOutliveTheEngine) {
 TEST_F(QtBrowserPaneTest, AClickOpensASeparateBrowserWindow) {
     QtBrowserPane* pane = LoadedPane(PageToClick(
         "div", "onclick=\"window.open('about:blank').document.write('<title>popup</title>')\""));
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::Click(pane->View(), Qt::LeftButton);
     QPointer<PopupBrowserWindow> popup = OpenedWindow();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isWindow());
@@ -405,7 +405,7 @@ TEST_F(QtBrowserPaneTest, AWindowAskedOffScreenShowsInside) {
     QtBrowserPane* pane = LoadedPane(PageToClick(
         "div",
         "onclick=\"window.open('about:blank','','left=-5000,top=-5000,width=1,height=1')\""));
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::Click(pane->View(), Qt::LeftButton);
     PopupBrowserWindow* popup = OpenedWindow();
     ASSERT_NE(popup, nullptr);
     const QRect available = popup->screen()->availableGeometry();
@@ -442,15 +442,15 @@ TEST_F(QtBrowserPaneTest, ALinkToAnotherProgramNeedsAClickAndAYes) {
              {"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"yes", 0, true}}) {
         SCOPED_TRACE(c.answer);
         handler.urls.clear();
-        test::WaitOutDoubleClick();
-        test::Click(pane->View(), Qt::LeftButton);
+        testing::WaitOutDoubleClick();
+        testing::Click(pane->View(), Qt::LeftButton);
         ASSERT_TRUE(WaitUntil([] { return OpenQuestion() != nullptr; }));
         QMessageBox* question = OpenQuestion();
         EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()),
                   question->button(QMessageBox::No));
         EXPECT_TRUE(question->text().contains("foo://clicked"));
         if (c.key) {
-            test::PressKey(question, c.key);
+            testing::PressKey(question, c.key);
         } else {
             question->button(QMessageBox::Yes)->click();
         }
@@ -466,7 +466,7 @@ TEST_F(QtBrowserPaneTest, AClicksWindowForAnotherProgramAsksInstead) {
     UrlRecorder& handler = urlHandler_;
     QDesktopServices::setUrlHandler("foo", &handler, "handleUrl");
     QtBrowserPane* pane = LoadedPane(PageToClick("div", "onclick=\"window.open('foo://opened')\""));
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::Click(pane->View(), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([] { return OpenQuestion() != nullptr; }));
     EXPECT_TRUE(OpenQuestion()->text().contains("foo://opened"));
     OpenQuestion()->button(QMessageBox::No)->click();
@@ -493,7 +493,7 @@ TEST_F(QtBrowserPaneTest, LeavingTheSiteNeedsAClickAndGoesToTheUsersBrowser) {
     pane->View()->page()->runJavaScript(
         QStringLiteral("location='http://elsewhere.example/script'"));
     LetTheEngineRun();  // a script's move right after a click would count as the click's
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::Click(pane->View(), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return pane->View()->title() == "moved"; }));
     LetTheEngineRun();
     EXPECT_TRUE(browser.urls.isEmpty());
@@ -502,8 +502,8 @@ TEST_F(QtBrowserPaneTest, LeavingTheSiteNeedsAClickAndGoesToTheUsersBrowser) {
     pane->Navigate(PageToClick("a", "href='http://elsewhere.example/clicked'"));
     ASSERT_TRUE(WaitUntil([&] { return pane->View()->title() == "ready"; }));
     const QUrl linkPage = pane->View()->url();
-    test::WaitOutDoubleClick();
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::WaitOutDoubleClick();
+    testing::Click(pane->View(), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return !browser.urls.isEmpty(); }));
     LetTheEngineRun(500);
     EXPECT_EQ(browser.urls, QList<QUrl>{QUrl("http://elsewhere.example/clicked")});
@@ -549,7 +549,7 @@ void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message
 // dangling views left behind in the panes.
 TEST_F(QtBrowserPaneTest, ShutdownReleasesEveryPageBeforeTheProfile) {
     QtBrowserPane* pane = LoadedPane(PageToClick("div", "onclick=\"window.open('about:blank')\""));
-    test::Click(pane->View(), Qt::LeftButton);
+    testing::Click(pane->View(), Qt::LeftButton);
     ASSERT_NE(OpenedWindow(), nullptr);
 
     QStringList messages;
