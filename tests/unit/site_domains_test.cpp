@@ -1,6 +1,6 @@
 // Which hosts are the QQ Show site's own: where a page's main frame may go
 // inside the program.
-#include "platform/qt/site_domains.h"
+#include "browser/site_domains.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/popup_browser_window.h"
-#include "platform/qt/site_domains.h"
+#include "browser/site_domains.h"
 #include "platform/qt/user_presses.h"
 #include "platform/qt/web_engine.h"
 

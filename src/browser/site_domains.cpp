@@ -1,4 +1,4 @@
-#include "platform/qt/site_domains.h"
+#include "browser/site_domains.h"
 
 #include <algorithm>
 
