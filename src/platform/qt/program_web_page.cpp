@@ -6,8 +6,8 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
 
-#include "platform/qt/popup_browser_window.h"
 #include "browser/site_domains.h"
+#include "platform/qt/popup_browser_window.h"
 #include "platform/qt/user_presses.h"
 #include "platform/qt/web_engine.h"
 
