@@ -51,8 +51,8 @@ bool WriteToFile(FileSystem& files, const char* name, std::span<const EmbeddedPa
 }
 
 OwnedText RunDirectoryQuery(const ApplicationState& state) {
-    if (state.runDirectory.empty()) return {};
-    return OwnedText(state.runDirectory);
+    if (!state.runDirectory || state.runDirectory->empty()) return {};
+    return OwnedText(*state.runDirectory);
 }
 
 int StartupSubroutine(FileSystem& files, const ApplicationState& state,
@@ -61,9 +61,14 @@ int StartupSubroutine(FileSystem& files, const ApplicationState& state,
         DORVANE_TIME_PHASE(SkinFileWrite);
         WriteToFile(files, SkinFilePath.data(), {carried.skinFile});
     }
-    OwnedText directory = RunDirectoryQuery(state);
-    OwnedText libraryPath = JoinTexts({directory.CStr(), "\\SkinH_EL.dll"});
-    Free(directory);
+    // A run directory that cannot be named gets no library: the name stays
+    // none, and the write below touches nothing.
+    OwnedText libraryPath;
+    if (state.runDirectory) {
+        OwnedText directory = RunDirectoryQuery(state);
+        libraryPath = JoinTexts({directory.CStr(), "\\SkinH_EL.dll"});
+        Free(directory);
+    }
     {
         DORVANE_TIME_PHASE(LibraryWrite);
         WriteToFile(files, libraryPath.IsNone() ? "" : libraryPath.CStr(), {carried.skinLibrary});

@@ -41,8 +41,9 @@ struct CarriedFiles {
 inline constexpr std::string_view SkinFilePath = "C:\\WINDOWS\\system32\\drivers\\kiss.she";
 inline constexpr const char* SkinLibraryFileName = "SkinH_EL.dll";
 
-// Writes the skin file, then the library at RunDirectory + "\SkinH_EL.dll".
-// Failures are not reported. Always 0.
+// Writes the skin file, then the library at RunDirectory + "\SkinH_EL.dll"
+// (not when the run directory cannot be named). Failures are not reported.
+// Always 0.
 int StartupSubroutine(FileSystem& files, const ApplicationState& state,
                       const CarriedFiles& carried);
 
@@ -56,7 +57,8 @@ inline bool WriteToFile(FileSystem& files, const char* name,
                        std::span<const EmbeddedPayload>(payloads.begin(), payloads.size()));
 }
 
-// A fresh copy of RunDirectory; none, allocating nothing, when it is empty.
+// A fresh copy of RunDirectory; none, allocating nothing, when it is empty
+// or cannot be named.
 OwnedText RunDirectoryQuery(const ApplicationState& state);
 
 }  // namespace dorvane

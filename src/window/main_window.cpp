@@ -78,10 +78,13 @@ void MainWindow::CreatedActions() {
 void MainWindow::AttachSkin() {
     if (skinAttach_ == nullptr) {
         DORVANE_TIME_PHASE(SkinLibraryLoad);
-        OwnedText besideProgram =
-            JoinTexts({state_.runDirectory.c_str(), "\\", SkinLibraryFileName});
-        LibraryHandle library = libraries_.Load(besideProgram.View());
-        Free(besideProgram);
+        LibraryHandle library = nullptr;
+        if (state_.runDirectory) {  // a folder that cannot be named is not tried
+            OwnedText besideProgram =
+                JoinTexts({state_.runDirectory->c_str(), "\\", SkinLibraryFileName});
+            library = libraries_.Load(besideProgram.View());
+            Free(besideProgram);
+        }
         if (library == nullptr) library = libraries_.Load(SkinLibraryFileName);
         void* function = library ? libraries_.Symbol(library, "SkinH_AttachEx") : nullptr;
         if (function == nullptr) {

@@ -18,7 +18,7 @@ class NullProcess : public ProcessPlatform {
   public:
     void InitialiseComponent() override {}
     void ShutdownComponent() override {}
-    std::string ExecutablePath() override { return "Z:\\dorvane"; }
+    std::optional<std::string> ExecutablePath() override { return "Z:\\dorvane"; }
     bool SetWorkingDirectory(std::string_view) override { return true; }
     void ShowErrorBox(std::string_view) override {}
     void ReleaseIcons() override {}
