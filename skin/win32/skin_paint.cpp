@@ -65,8 +65,8 @@ void PaintBox(HDC dc, const RECT& r, const Box& box) {
     if (source) {
         HGDIOBJ old = SelectObject(source, bitmap);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
-                   part.height, blend);
+        GdiAlphaBlend(dc, shown.left, shown.top, part.width, part.height, source, 0, 0, part.width,
+                      part.height, blend);
         SelectObject(source, old);
         DeleteDC(source);
     }
@@ -232,9 +232,9 @@ void DrawImage(HWND button, HDC dc, const RECT& r) {
     }
     HGDIOBJ old = SelectObject(source, image);
     // the picture's top-left colour is its background: the face shows there
-    TransparentBlt(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - bm.bmHeight) / 2,
-                   bm.bmWidth, bm.bmHeight, source, 0, 0, bm.bmWidth, bm.bmHeight,
-                   GetPixel(source, 0, 0));
+    GdiTransparentBlt(dc, (r.left + r.right - bm.bmWidth) / 2, (r.top + r.bottom - bm.bmHeight) / 2,
+                      bm.bmWidth, bm.bmHeight, source, 0, 0, bm.bmWidth, bm.bmHeight,
+                      GetPixel(source, 0, 0));
     SelectObject(source, old);
     DeleteDC(source);
 }

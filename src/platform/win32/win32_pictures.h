@@ -2,7 +2,7 @@
 // carried icon file (its directory's image of that size, else the nearest,
 // made by CreateIconFromResourceEx, which scales); a plain Image drawn into
 // a DC stretched (StretchDIBits, halftone), stretched once and kept at the
-// drawn size, drawn as it is, or alpha-blended (AlphaBlend of
+// drawn size, drawn as it is, or alpha-blended (GdiAlphaBlend of
 // a 32-bit DIB section, for pictures with transparent pixels).
 // Does not provide: JPEG and GIF decoding (the shared decoders in pictures/),
 // icon images by the program's own reader, animation.
