@@ -40,8 +40,10 @@ fi
 
 # as UID [NAME=VALUE...]: PROGRAM_COMMAND becomes the program run as UID in a
 # clean environment: the display, the sanitizer's options, a dead proxy (the
-# home page fails at once instead of reaching the network) and the values given
+# home page fails at once instead of reaching the network) and the values
+# given; the harness's own user for runs (RUN_AS) stands aside
 as() {
+  RUN_AS=()
   local uid=$1 name
   shift
   local environment=(PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8
