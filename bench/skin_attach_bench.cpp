@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", pattern, 1);
     std::filesystem::copy_file(
         std::string(DORVANE_ASSETS_DIR) + "/kiss.she",
-        dorvane::paths::DriveCFolder() + "/WINDOWS/system32/drivers/kiss.she");
+        dorvane::paths::DriveCFolder().value() + "/WINDOWS/system32/drivers/kiss.she");
 
     int status = 0;
     {

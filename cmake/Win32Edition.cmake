@@ -18,7 +18,7 @@
 #                                                    that Wine (register tests
 #                                                    that run .exe files only then)
 #   dorvane_check_pe(NAME TARGET...)                 a test: PE32 (PE32+ in win64),
-#                                                    only Windows' own DLLs imported
+#                                                    only Windows' known DLLs imported
 #   CMAKE_CROSSCOMPILING_EMULATOR                    tests/wine/run.sh: ctest and
 #                                                    gtest_discover_tests run the
 #                                                    .exe files under Wine
@@ -61,7 +61,7 @@ else()
 endif()
 
 # dorvane_check_pe(NAME TARGET...): a test that the targets' files are PE
-# images of this build's machine importing only Windows' own DLLs (the
+# images of this build's machine importing only Windows' known DLLs (the
 # static runtime really is static). Needs no Wine.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(DORVANE_PE_FORMAT pei-i386)

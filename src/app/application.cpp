@@ -48,8 +48,10 @@ int Application::StartSequence() {
         platforms_.process.InitialiseComponent();
         state_.componentInitialised = true;
     }
-    state_.runDirectory = RunDirectoryOf(platforms_.process.ExecutablePath());
-    platforms_.process.SetWorkingDirectory(state_.runDirectory);
+    if (const std::optional<std::string> executable = platforms_.process.ExecutablePath()) {
+        state_.runDirectory = RunDirectoryOf(*executable, platforms_.process.PathLeadBytes());
+        platforms_.process.SetWorkingDirectory(*state_.runDirectory);
+    }
 
     StartupSubroutine(platforms_.files, state_, carried_);
     LoadWindow();

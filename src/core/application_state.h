@@ -2,6 +2,7 @@
 // the end clean-up reads; with it, the way to the fatal stop.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,10 @@
 namespace dorvane {
 
 struct ApplicationState {
-    // the folder that holds the executable, Windows-style GBK, no trailing backslash
-    std::string runDirectory;
+    // the folder that holds the executable, Windows-style GBK, no trailing
+    // backslash; none when the system's code page cannot name it, and then
+    // nothing is written to it or loaded from it
+    std::optional<std::string> runDirectory;
     bool componentInitialised = false;
     // unloaded by the end clean-up, in this order
     std::vector<LibraryHandle> loadedLibraries;

@@ -20,11 +20,13 @@ bool WriteToFile(FileSystem& files, const char* name, std::span<const EmbeddedPa
 }
 
 OwnedText RunDirectoryQuery(const ApplicationState& state) {
-    if (state.runDirectory.empty()) return {};
-    return OwnedText(state.runDirectory);
+    if (!state.runDirectory || state.runDirectory->empty()) return {};
+    return OwnedText(*state.runDirectory);
 }
 
 OwnedText SkinLibraryPath(const ApplicationState& state) {
+    // a run directory that cannot be named gets no library path at all
+    if (!state.runDirectory) return {};
     OwnedText directory = RunDirectoryQuery(state);
     OwnedText path = JoinTexts({directory.CStr(), SkinLibraryInRunDirectory});
     Free(directory);
@@ -40,7 +42,7 @@ int StartupSubroutine(FileSystem& files, const ApplicationState& state,
     OwnedText libraryPath = SkinLibraryPath(state);
     {
         DORVANE_TIME_PHASE(LibraryWrite);
-        WriteToFile(files, libraryPath.CStr(), {carried.skinLibrary});
+        WriteToFile(files, libraryPath.IsNone() ? "" : libraryPath.CStr(), {carried.skinLibrary});
     }
     Free(libraryPath);
     return 0;

@@ -20,8 +20,8 @@ inline constexpr const char* SkinLibraryInRunDirectory = "\\SkinH_EL.dll";
 // the bare name, for the loader's own search
 inline constexpr const char* SkinLibraryFileName = SkinLibraryInRunDirectory + 1;
 
-// Writes the skin file, then the library at SkinLibraryPath. Failures are not
-// reported. Always 0.
+// Writes the skin file, then the library at SkinLibraryPath (not when the run
+// directory cannot be named). Failures are not reported. Always 0.
 int StartupSubroutine(FileSystem& files, const ApplicationState& state,
                       const CarriedFiles& carried);
 
@@ -35,11 +35,13 @@ inline bool WriteToFile(FileSystem& files, const char* name,
                        std::span<const EmbeddedPayload>(payloads.begin(), payloads.size()));
 }
 
-// A fresh copy of RunDirectory; none, allocating nothing, when it is empty.
+// A fresh copy of RunDirectory; none, allocating nothing, when it is empty
+// or cannot be named.
 OwnedText RunDirectoryQuery(const ApplicationState& state);
 
 // RunDirectory + "\SkinH_EL.dll", where the library is written and first
-// loaded from: a fresh text ("\SkinH_EL.dll" for an empty run directory).
+// loaded from: a fresh text ("\SkinH_EL.dll" for an empty run directory);
+// none when the run directory cannot be named.
 OwnedText SkinLibraryPath(const ApplicationState& state);
 
 }  // namespace dorvane

@@ -165,10 +165,14 @@ Image DecodeGifFirstFrame(std::span<const std::uint8_t> bytes) {
         s[5] != 'a') {
         return {};
     }
+    // A read that fails leaves the reader where it was, so the reads after it
+    // may still succeed on the wrong bytes: each one is checked.
     const auto screenWidth = reader.Word();
     const auto screenHeight = reader.Word();
     const auto screenFlags = reader.Byte();
-    if (!screenFlags || !reader.Take(2)) return {};  // background colour, aspect
+    if (!screenWidth || !screenHeight || !screenFlags || !reader.Take(2)) {
+        return {};  // the last two: background colour, aspect
+    }
     if (*screenWidth == 0 || *screenHeight == 0 || *screenWidth > MaxSide ||
         *screenHeight > MaxSide) {
         return {};
@@ -205,7 +209,8 @@ Image DecodeGifFirstFrame(std::span<const std::uint8_t> bytes) {
     const auto width = reader.Word();
     const auto height = reader.Word();
     const auto flags = reader.Byte();
-    if (!flags || *width > MaxSide || *height > MaxSide) return {};
+    if (!left || !top || !width || !height || !flags) return {};
+    if (*width > MaxSide || *height > MaxSide) return {};
     std::optional<Palette> local;
     if (*flags & 0x80) {
         local = ReadPalette(reader, *flags);

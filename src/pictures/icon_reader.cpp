@@ -63,35 +63,71 @@ std::optional<std::uint32_t> PixelOf(const Bytes& dib, std::size_t row, std::int
     return Argb(0xff, dib.U8(entry + 2), dib.U8(entry + 1), dib.U8(entry));
 }
 
-Image ReadBitmap(std::span<const std::uint8_t> image) {
-    const Bytes dib(image);
-    if (!dib.Has(0, InfoHeaderSize)) return {};
+// What a bitmap's header says, checked against the bitmap's bytes.
+struct BitmapLayout {
+    std::int32_t width, height;
+    std::uint16_t depth;
+    std::size_t palette, colours;  // where the colour table starts; the entries it holds
+    std::size_t colourRows, colourStride;
+    std::size_t maskRows, maskStride;
+    bool hasMask;
+};
+
+std::optional<BitmapLayout> LayoutOf(const Bytes& dib) {
+    if (!dib.Has(0, InfoHeaderSize)) return std::nullopt;
     const std::uint32_t headerSize = dib.U32(0);
     const std::int32_t width = dib.I32(4);
     const std::int32_t doubledHeight = dib.I32(8);  // the colour rows, then the mask rows
     const std::uint16_t depth = dib.U16(14);
     const std::uint32_t usedColours = dib.U32(32);
-    if (headerSize < InfoHeaderSize || !dib.Has(0, headerSize)) return {};
+    if (headerSize < InfoHeaderSize || !dib.Has(0, headerSize)) return std::nullopt;
     if (width < 1 || width > MaxSide || doubledHeight < 2 || doubledHeight > 2 * MaxSide ||
         doubledHeight % 2 != 0) {
-        return {};
+        return std::nullopt;
     }
     if (dib.U32(16) != UncompressedRgb ||
         std::ranges::find(SupportedDepths, depth) == std::end(SupportedDepths)) {
-        return {};
+        return std::nullopt;
     }
-    const std::int32_t height = doubledHeight / 2;
-    std::size_t colours = 0;
+    // Up to 8 bits a pixel is an index into the table; deeper pixels are
+    // colours, and a table (a hint for screens with a palette) only lies
+    // between the header and the pixels.
+    std::size_t tableEntries = usedColours;
     if (depth <= 8) {
-        colours = usedColours == 0 ? std::size_t{1} << depth : usedColours;
-        if (colours > std::size_t{1} << depth) return {};
+        if (usedColours == 0) tableEntries = std::size_t{1} << depth;
+        if (tableEntries > std::size_t{1} << depth) return std::nullopt;
     }
-    const std::size_t palette = headerSize;
-    const std::size_t colourRows = palette + colours * 4;
-    const std::size_t colourStride = RowBytes(width, depth);
-    const std::size_t maskRows = colourRows + colourStride * static_cast<std::size_t>(height);
-    const std::size_t maskStride = RowBytes(width, 1);
-    if (!dib.Has(maskRows, maskStride * static_cast<std::size_t>(height))) return {};
+    if (tableEntries > (dib.Size() - headerSize) / 4) return std::nullopt;
+
+    BitmapLayout layout{};
+    layout.width = width;
+    layout.height = doubledHeight / 2;
+    layout.depth = depth;
+    layout.palette = headerSize;
+    layout.colours = depth <= 8 ? tableEntries : 0;
+    layout.colourRows = headerSize + tableEntries * 4;
+    layout.colourStride = RowBytes(width, depth);
+    layout.maskRows =
+        layout.colourRows + layout.colourStride * static_cast<std::size_t>(layout.height);
+    layout.maskStride = RowBytes(width, 1);
+    if (!dib.Has(layout.colourRows, layout.maskRows - layout.colourRows)) return std::nullopt;
+    layout.hasMask =
+        dib.Has(layout.maskRows, layout.maskStride * static_cast<std::size_t>(layout.height));
+    // A 32-bit image's alpha says what shows, so its mask may be left out;
+    // shallower images need theirs.
+    if (!layout.hasMask && depth != 32) return std::nullopt;
+    return layout;
+}
+
+Image ReadBitmap(std::span<const std::uint8_t> image) {
+    const Bytes dib(image);
+    const std::optional<BitmapLayout> layout = LayoutOf(dib);
+    if (!layout) return {};
+    const std::int32_t width = layout->width, height = layout->height;
+    const std::uint16_t depth = layout->depth;
+    const std::size_t colourRows = layout->colourRows, colourStride = layout->colourStride;
+    const std::size_t maskRows = layout->maskRows, maskStride = layout->maskStride;
+    const bool hasMask = layout->hasMask;
 
     const auto maskBit = [&](std::size_t maskRow, std::int32_t x) {
         return (dib.U8(maskRow + static_cast<std::size_t>(x) / 8) >> (7 - x % 8) & 1) != 0;
@@ -105,7 +141,7 @@ Image ReadBitmap(std::span<const std::uint8_t> image) {
         std::uint32_t* line = out.Row(y);
         for (std::int32_t x = 0; x < width; ++x) {
             const std::optional<std::uint32_t> colour =
-                PixelOf(dib, row, x, depth, palette, colours);
+                PixelOf(dib, row, x, depth, layout->palette, layout->colours);
             if (!colour) return {};
             const std::uint32_t alpha = depth == 32
                                             ? dib.U8(row + static_cast<std::size_t>(x) * 4 + 3)
@@ -115,18 +151,51 @@ Image ReadBitmap(std::span<const std::uint8_t> image) {
         }
     }
     // A 32-bit image whose alpha bytes are all zero is an old-style one: its
-    // mask says which pixels show.
+    // mask says which pixels show; without a mask they all do.
     if (depth == 32 && !anyAlpha) {
         for (std::int32_t y = 0; y < height; ++y) {
             const std::size_t maskRow =
                 maskRows + static_cast<std::size_t>(height - 1 - y) * maskStride;
             std::uint32_t* line = out.Row(y);
             for (std::int32_t x = 0; x < width; ++x) {
-                line[x] = maskBit(maskRow, x) ? 0u : (line[x] | 0xff000000u);
+                line[x] = hasMask && maskBit(maskRow, x) ? 0u : (line[x] | 0xff000000u);
             }
         }
     }
     return out;
+}
+
+bool IsPng(std::span<const std::uint8_t> image) {
+    return image.size() >= PngSignature.size() &&
+           std::ranges::equal(image.first(PngSignature.size()), PngSignature);
+}
+
+// The bytes of pixels an image's header promises, before anything is
+// decoded; none when the header gives no image an icon can hold. A PNG's
+// sides are in its first chunk, big-endian; without one it is the
+// decoder's to refuse, and counts as the largest image.
+std::optional<std::size_t> PixelBytesOf(std::span<const std::uint8_t> image) {
+    const Bytes bytes(image);
+    std::int64_t width = MaxSide, height = MaxSide;
+    if (IsPng(image)) {
+        constexpr std::array<std::uint8_t, 4> Header = {'I', 'H', 'D', 'R'};
+        if (!bytes.Has(8, 16) || !std::ranges::equal(image.subspan(12, 4), Header)) {
+            return MaxSide * MaxSide * sizeof(std::uint32_t);
+        }
+        const auto bigEndian = [&](std::size_t at) {
+            return std::int64_t{bytes.U8(at)} << 24 | bytes.U8(at + 1) << 16 |
+                   bytes.U8(at + 2) << 8 | bytes.U8(at + 3);
+        };
+        width = bigEndian(16);
+        height = bigEndian(20);
+        if (width < 1 || width > MaxSide || height < 1 || height > MaxSide) return std::nullopt;
+    } else {
+        const std::optional<BitmapLayout> layout = LayoutOf(bytes);
+        if (!layout) return std::nullopt;
+        width = layout->width;
+        height = layout->height;
+    }
+    return static_cast<std::size_t>(width * height) * sizeof(std::uint32_t);
 }
 
 }  // namespace
@@ -137,6 +206,13 @@ std::vector<Image> ReadIconImages(std::span<const std::uint8_t> file, PngDecoder
     const std::size_t count = icon.U16(4);
     if (count == 0 || !icon.Has(DirectorySize, count * EntrySize)) return {};
 
+    // The work is bounded by the file's size, however many entries name the
+    // same bytes: a bitmap of 1 bit a pixel with its mask stores a quarter
+    // byte a pixel, 16 times less than its image, so no honest file needs
+    // more; one largest image comes on top, for a PNG that packs a plain
+    // picture into a few bytes.
+    std::uint64_t budget =
+        std::uint64_t{16} * file.size() + MaxSide * MaxSide * sizeof(std::uint32_t);
     std::vector<Image> images;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = DirectorySize + i * EntrySize;
@@ -144,11 +220,15 @@ std::vector<Image> ReadIconImages(std::span<const std::uint8_t> file, PngDecoder
         const std::uint32_t offset = icon.U32(entry + 12);
         if (!icon.Has(offset, size)) continue;
         const std::span<const std::uint8_t> image = icon.Sub(offset, size);
-        const bool png = image.size() >= PngSignature.size() &&
-                         std::ranges::equal(image.first(PngSignature.size()), PngSignature);
+        const bool png = IsPng(image);
         if (png && decodePng == nullptr) continue;
+        // spent whether or not the image then decodes
+        const std::optional<std::size_t> cost = PixelBytesOf(image);
+        if (!cost || *cost > budget) continue;
+        budget -= *cost;
         Image read = png ? decodePng(image) : ReadBitmap(image);
-        if (!read.IsNull()) images.push_back(std::move(read));
+        if (read.IsNull() || read.width > MaxSide || read.height > MaxSide) continue;
+        images.push_back(std::move(read));
     }
     return images;
 }

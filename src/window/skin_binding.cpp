@@ -16,8 +16,10 @@ std::string_view SkinBindingFailedText() {
 void SkinEngineBinding::Attach(LibraryLoader& libraries, ApplicationState& state) {
     if (attach_ == nullptr) {
         DORVANE_TIME_PHASE(SkinLibraryLoad);
+        // a run directory that cannot be named is not tried
         OwnedText besideProgram = SkinLibraryPath(state);
-        LibraryHandle library = libraries.Load(besideProgram.View());
+        LibraryHandle library =
+            besideProgram.IsNone() ? nullptr : libraries.Load(besideProgram.View());
         Free(besideProgram);
         if (library == nullptr) library = libraries.Load(SkinLibraryFileName);
         void* function = library ? libraries.Symbol(library, "SkinH_AttachEx") : nullptr;

@@ -1,23 +1,16 @@
 #!/usr/bin/env bash
 # The disk fills up while the program writes its carried files: its run
-# directory is a tmpfs with 64 KiB free beside the executable, its skin
-# file's folder one of 8 KiB. The program still starts, shows its window and
-# no error, and closes with 0, leaving both files cut off where the space
-# ended (the library's loadable part fits in 64 KiB, the rest is padding).
-# With space again, the next start rewrites both whole. With only 16 KiB
-# free, the cut-off library cannot be loaded: the fatal stop's box and exit
-# status 255, never a crash in the loader.
+# directory and its skin file's folder are small tmpfs mounts. A write that
+# meets the full disk is silent and leaves the file that was there whole:
+# the start goes on with the old files, shows its window and no error, and
+# closes with 0, and no part of a new file is left anywhere. Where there was
+# no file before, there is none after: with no engine anywhere that is the
+# fatal stop's box and exit status 255.
 # Needs to mount tmpfs (root); exits 77 (skipped) where it cannot.
 #
 # usage: tests/faults/test_disk_full.sh [LAUNCHER...] path/to/dorvane
 # (the built library from DORVANE_BUILT_SKIN_LIBRARY, else the build tree's)
 set -euo pipefail
-# the sizes above are the stripped, padded library's; a sanitizer build's is
-# megabytes, so no loadable part of it fits
-if [ "${DORVANE_SANITIZED_BUILD:-0}" = 1 ]; then
-  echo "SKIP: the sanitizer build's library is not the carried size"
-  exit 77
-fi
 source "$(dirname "$0")/../lib/harness.sh"
 prepare_run "$@"
 
@@ -48,9 +41,9 @@ mount_small() {
 
 page=$(getconf PAGESIZE)
 program_pages=$((($(stat -c %s "$BUILT_PROGRAM") + page - 1) / page))
-mount_small "$RUN_DIR" $(((program_pages * page) + 64 * 1024))
+mount_small "$RUN_DIR" $(((program_pages * page) + 16 * 1024 * 1024))
 cp "$BUILT_PROGRAM" "$PROGRAM"
-mount_small "$SKIN_DIR" $((8 * 1024))
+mount_small "$SKIN_DIR" $((1024 * 1024))
 give_to_ordinary_user "$WORK"  # the folders mkdir made on the way
 
 start_xvfb
@@ -59,40 +52,52 @@ start_proxy
 library=$LIBRARY_FILE
 skin=$SKIN_FILE
 
-# the full disk: both writes stop short, and nothing says so
-start_program
-# the window shows only after the skin call: no fatal stop on the way; and no box
-sleep 1  # time for a box to show, which it must not
-[ -z "$(window_titled "$APP_PID" 错误)" ] || fail "an error box shows"
-[ "$(stat -c %s "$library")" = 65536 ] || fail "library is $(stat -c %s "$library") bytes on the full disk"
-[ "$(stat -c %s "$skin")" = 8192 ] || fail "skin file is $(stat -c %s "$skin") bytes on the full disk"
-cmp -s -n 65536 "$library" "$CARRIED_LIBRARY" || fail "the cut-off library is not the carried one's beginning"
-cmp -s -n 8192 "$skin" "$REPO_DIR/assets/kiss.she" || fail "the cut-off skin file is not the carried one's beginning"
-xdotool key Escape
-wait_for_exit 30
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS with the disks full"
-
-# space again: the next start rewrites both whole
-mount -o remount,size=16m "$RUN_DIR"
-mount -o remount,size=1m "$SKIN_DIR"
+# with space, the first start writes both whole
 start_program
 check_whole "$library" "$CARRIED_LIBRARY" 88576
 check_whole "$skin" "$REPO_DIR/assets/kiss.she" 13192
 xdotool key Escape
 wait_for_exit 30
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after the disks had space again"
+expect_exit_status 0 "with space on the disks"
 
-# Less room than the library's loadable part: what is left of it cannot be
-# loaded, which is the fatal stop (its box, then 255), not a crash.
-rm -f "$library"
-mount -o remount,size=$(((program_pages * page) + 16 * 1024)) "$RUN_DIR"
+# leave_free DIR BYTES: DIR's tmpfs holds what it holds and BYTES more
+leave_free() {
+  local used
+  used=$(df -B1 --output=used "$1" | tail -n 1)
+  mount -o remount,size=$((((used + $2 + page - 1) / page) * page)) "$1"
+}
+# contents DIR: each file's name, inode and bytes' hash
+contents() {
+  (cd "$1" && for file in $(ls -A); do echo "$file $(stat -c %i "$file") $(md5sum <"$file")"; done)
+}
+
+# the full disk: both writes stop short, nothing says so, the old files stay
+leave_free "$RUN_DIR" $((64 * 1024))
+leave_free "$SKIN_DIR" $((8 * 1024))
+run_before=$(contents "$RUN_DIR") skin_before=$(contents "$SKIN_DIR")
+start_program
+# the window shows only after the skin call: no fatal stop on the way; and no box
+sleep 1  # time for a box to show, which it must not
+[ -z "$(window_titled "$APP_PID" 错误)" ] || fail "an error box shows"
+[ "$(contents "$RUN_DIR")" = "$run_before" ] || fail "the run directory changed on the full disk: $(ls -A "$RUN_DIR")"
+[ "$(contents "$SKIN_DIR")" = "$skin_before" ] || fail "the skin file's folder changed on the full disk: $(ls -A "$SKIN_DIR")"
+xdotool key Escape
+wait_for_exit 30
+expect_exit_status 0 "with the disks full"
+echo "full disks: both files left whole as they were, nothing else left"
+
+# no file before and no room for one: none after, and no engine is the fatal stop
+rm -f "$library" "$skin"
+leave_free "$RUN_DIR" $((64 * 1024))
+leave_free "$SKIN_DIR" $((8 * 1024))
 launch_program
 error_box_or_end() { [ -n "$(window_titled "$APP_PID" 错误)" ] || ! kill -0 "$APP_PID" 2>/dev/null; }
 wait_until 60 error_box_or_end || true
 box=$(window_titled "$APP_PID" 错误)
-[ -n "$box" ] || { wait_for_exit 5; fail "no error box for a cut-off library (exit status $EXIT_STATUS)"; }
-[ "$(stat -c %s "$library")" = 16384 ] || fail "library is $(stat -c %s "$library") bytes on the fuller disk"
+[ -n "$box" ] || { wait_for_exit 5; fail "no error box without an engine (exit status $EXIT_STATUS)"; }
+[ "$(ls -A "$RUN_DIR")" = "$(basename "$PROGRAM")" ] || fail "left in the run directory: $(ls -A "$RUN_DIR")"
+[ -z "$(ls -A "$SKIN_DIR")" ] || fail "left in the skin file's folder: $(ls -A "$SKIN_DIR")"
 xdotool windowfocus --sync "$box" key Return
 wait_for_exit 30
-[ "$EXIT_STATUS" = 255 ] || fail "exit status $EXIT_STATUS after the error box"
-echo "disk full: ok, silent, both files whole at the next start; a library cut before its end is the fatal stop"
+expect_exit_status 255 "after the error box"
+echo "disk full: ok, silent, the old files whole; no file where none fitted, and no engine is the fatal stop"

@@ -41,12 +41,15 @@ void Append32(Bytes& bytes, std::uint32_t value) {
 }
 
 // A test bitmap: what each pixel holds (a palette index, or 0xAARRGGBB for
-// 24 and 32 bits) and which pixels the mask hides.
+// 24 and 32 bits) and which pixels the mask hides. A 24- or 32-bit bitmap
+// given a palette stores it as a colour table before its pixels, which it
+// does not index.
 struct Bitmap {
     int width, height, depth;
     std::vector<QRgb> palette;
     std::function<std::uint32_t(int x, int y)> value;
     std::function<bool(int x, int y)> masked;
+    bool maskStored = true;
 };
 
 Bytes Dib(const Bitmap& b) {
@@ -74,7 +77,7 @@ Bytes Dib(const Bitmap& b) {
         }
         dib.insert(dib.end(), row.begin(), row.end());
     }
-    for (int y = b.height - 1; y >= 0; --y) {
+    for (int y = b.height - 1; y >= 0 && b.maskStored; --y) {
         Bytes row(maskStride, 0);
         for (int x = 0; x < b.width; ++x) {
             if (b.masked(x, y)) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
@@ -116,11 +119,18 @@ const std::vector<QRgb> Sixteen = [] {
 }();
 
 // Would catch: rows read top-down, nibbles or bits in the wrong order, BGR
-// taken as RGB, a mask ignored or applied over a real alpha channel.
+// taken as RGB, a mask ignored or applied over a real alpha channel; a 24-
+// or 32-bit bitmap's colour table not skipped (its pixels read from the
+// table's start); a 32-bit bitmap without a mask, as favicons are made,
+// refused.
 TEST(IconReader, ReadsBitmapsOfEveryDepthPixelByPixel) {
+    const auto wide = [](int x, int y) { return qRgba(x * 50, y * 80, 7, 40 + x * 40); };
     const Bitmap cases[] = {
-        {5, 3, 32, {}, [](int x, int y) { return qRgba(x * 50, y * 80, 7, 40 + x * 40); }, Checker},
+        {5, 3, 32, {}, wide, Checker},
         {5, 3, 24, {}, [](int x, int y) { return qRgb(x * 50, y * 80, 200); }, Checker},
+        {5, 3, 24, Sixteen, [](int x, int y) { return qRgb(x * 50, y * 80, 200); }, Checker},
+        {5, 3, 32, {qRgb(1, 2, 3), qRgb(4, 5, 6)}, wide, Checker},
+        {5, 3, 32, {}, wide, NoMask, false},
         {7, 3, 8, Sixteen, [](int x, int y) { return std::uint32_t((x + 5 * y) % 16); }, Checker},
         {7, 3, 4, Sixteen, [](int x, int y) { return std::uint32_t((x + 5 * y) % 16); }, Checker},
         {9,
@@ -156,6 +166,35 @@ TEST(IconReader, AThirtyTwoBitImageWithoutAlphaUsesItsMask) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(qAlpha(images[0].pixel(0, 0)), 0);  // masked
     EXPECT_EQ(images[0].pixel(1, 0), qRgb(60, 0, 9));
+
+    Bitmap withoutMask = b;
+    withoutMask.maskStored = false;
+    const std::vector<QImage> opaque = ReadAsQImages(IconFile({Dib(withoutMask)}));
+    ASSERT_EQ(opaque.size(), 1u);
+    EXPECT_EQ(opaque[0].pixel(0, 0), qRgb(0, 0, 9)) << "no mask: every pixel shows";
+}
+
+// Would catch: every directory entry that names the same bitmap decoded
+// anew into a full image of its own (65,535 of them ask for gigabytes). The
+// pixels made stay within 16 bytes a byte of the file, plus one largest
+// image; distinct images are all read (the program's icon file, below).
+TEST(IconReader, EntriesNamingOneBitmapMakeWorkBoundedByTheFileSize) {
+    const Bitmap large{64, 64, 32, {}, [](int x, int y) { return qRgba(x, y, 1, 255); }, NoMask};
+    const Bytes dib = Dib(large);
+    constexpr std::size_t Entries = 2000;
+    Bytes file(6 + 16 * Entries, 0);
+    Put16(file, 2, 1);
+    Put16(file, 4, Entries);
+    for (std::size_t i = 0; i < Entries; ++i) {
+        Put32(file, 6 + 16 * i + 8, static_cast<std::uint32_t>(dib.size()));
+        Put32(file, 6 + 16 * i + 12, static_cast<std::uint32_t>(6 + 16 * Entries));
+    }
+    file.insert(file.end(), dib.begin(), dib.end());
+    const std::vector<Image> images = ReadIconImagesWithPng(file);
+    ASSERT_FALSE(images.empty());
+    std::size_t made = 0;
+    for (const Image& image : images) made += image.pixels.size() * sizeof(std::uint32_t);
+    EXPECT_LE(made, 16 * file.size() + 256 * 256 * 4) << images.size() << " images";
 }
 
 TEST(IconReader, ReadsPngImages) {
@@ -206,9 +245,18 @@ TEST(IconReader, DamagedFilesGiveNoImage) {
         {"huge width", [](Bytes& f) { Put32(f, Image + 4, 100000); }},
         {"odd height", [](Bytes& f) { Put32(f, Image + 8, 7); }},
         {"negative height", [](Bytes& f) { Put32(f, Image + 8, static_cast<std::uint32_t>(-8)); }},
-        {"height past the data", [](Bytes& f) { Put32(f, Image + 8, 10); }},
+        // six rows of colours where four and their mask are stored
+        {"height past the data", [](Bytes& f) { Put32(f, Image + 8, 12); }},
         {"compressed", [](Bytes& f) { Put32(f, Image + 16, 1); }},
         {"16 bits per pixel", [](Bytes& f) { Put16(f, Image + 14, 16); }},
+        {"a colour table past the end", [](Bytes& f) { Put32(f, Image + 32, 0x40000001u); }},
+        // only a 32-bit image's alpha can stand in for the mask
+        {"a 24-bit image without its mask",
+         [](Bytes& f) {
+             Put16(f, Image + 14, 24);
+             f.resize(Image + 40 + 4 * 12);  // the header, four rows of 12 bytes
+             Put32(f, Entry + 8, 40 + 4 * 12);
+         }},
         {"more colours than the depth holds",
          [](Bytes& f) {
              Put16(f, Image + 14, 8);

@@ -89,7 +89,7 @@ class SkinEngineTest : public ::testing::Test {
             oldDataHome_ = old;
         }
         setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
-        driveC_ = dorvane::paths::DriveCFolder();
+        driveC_ = dorvane::paths::DriveCFolder().value();
         carried_ = ReadBytes(std::string(DORVANE_ASSETS_DIR) + "/kiss.she");
         ASSERT_EQ(carried_.size(), 13192u);
         library_ = dlopen(DORVANE_SKIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);

@@ -229,7 +229,9 @@ TEST(GifDecoder, DamagedBytesGiveNoImage) {
     const Bytes whole = base.Encode();
     ASSERT_FALSE(DecodeGifFirstFrame(whole).IsNull());
     // cut anywhere before the end of the data block (then come its closing
-    // block and the trailer): never a picture, never a read past the end
+    // block and the trailer): never a picture, never a read past the end,
+    // never a side used that was not read (a cut inside the frame's
+    // descriptor; the sanitizer build's library checks stop at such a read)
     const std::size_t dataEnd = whole.size() - 2;
     for (std::size_t size = 0; size < dataEnd; ++size) {
         EXPECT_TRUE(DecodeGifFirstFrame(std::span(whole.data(), size)).IsNull()) << size;

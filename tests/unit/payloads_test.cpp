@@ -124,7 +124,7 @@ TEST(RunDirectoryQuery, CopyOrNone) {
     state.runDirectory = "C:\\Tools";
     OwnedText copy = RunDirectoryQuery(state);
     EXPECT_EQ(copy.View(), "C:\\Tools");
-    EXPECT_NE(copy.CStr(), state.runDirectory.c_str());
+    EXPECT_NE(copy.CStr(), state.runDirectory->c_str());
 }
 
 // The skin file goes first, then the library; a failed first write does not

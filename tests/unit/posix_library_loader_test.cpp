@@ -157,6 +157,23 @@ TEST_F(PosixLibraryLoaderTest, HoldsASharedLockWhileLoaded) {
     EXPECT_FALSE(Locked(library_));
 }
 
+// Anyone who may read the file may lock it. Catches a load that waits for
+// ever on someone else's exclusive lock (every start of every other user
+// then hangs): it fails after a short wait, as a missing file would, and
+// succeeds again once the lock has gone.
+TEST_F(PosixLibraryLoaderTest, SomeoneElsesLockEndsTheWaitWithAFailedLoad) {
+    testing::ChildHolding holder([&] {
+        const int fd = ::open(library_.c_str(), O_RDONLY);
+        return fd >= 0 && ::flock(fd, LOCK_EX) == 0;  // kept open until the child ends
+    });
+    ASSERT_TRUE(holder.Held());
+    EXPECT_EQ(loader_.Load(ZPath(library_)), nullptr);
+    holder.Release();
+    LibraryHandle library = loader_.Load(ZPath(library_));
+    EXPECT_NE(library, nullptr);
+    if (library) loader_.Unload(library);
+}
+
 // The same for a library the loader's search found.
 TEST_F(PosixLibraryLoaderTest, LocksTheFileTheSearchFound) {
     Dl_info found{};

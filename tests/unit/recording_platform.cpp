@@ -66,7 +66,7 @@ void RecordingPlatform::InitialiseComponent() {
 void RecordingPlatform::ShutdownComponent() {
     calls.push_back("ShutdownComponent");
 }
-std::string RecordingPlatform::ExecutablePath() {
+std::optional<std::string> RecordingPlatform::ExecutablePath() {
     calls.push_back("ExecutablePath");
     return executablePath;
 }

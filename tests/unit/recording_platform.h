@@ -50,10 +50,12 @@ class RecordingPlatform : public ProcessPlatform,
     std::vector<std::string> calls;
 
     // process
-    std::string executablePath = "Z:\\opt\\dorvane\\dorvane";
+    std::optional<std::string> executablePath = "Z:\\opt\\dorvane\\dorvane";
     void InitialiseComponent() override;
     void ShutdownComponent() override;
-    std::string ExecutablePath() override;
+    std::optional<std::string> ExecutablePath() override;
+    LeadBytes pathLeadBytes = GbkLeadBytes();
+    LeadBytes PathLeadBytes() override { return pathLeadBytes; }
     bool SetWorkingDirectory(std::string_view path) override;
     void ShowErrorBox(std::string_view text) override;
     [[noreturn]] void ExitProcess(int code) override;

@@ -223,24 +223,64 @@ TEST(RuntimeError, SecondFailureDuringTheStopEndsAtOnce) {
 
 // The run directory is everything before the last backslash. GBK trail bytes
 // may be 0x5C: splitting there would cut a character in half.
+// Another code page's lead bytes are its own: none in code page 1252, where
+// 0xE9 is "é", and Shift-JIS's (code page 932) where they are not GBK's.
 struct SplitCase {
     const char* path;
     const char* runDirectory;
+    LeadBytes leadBytes = GbkLeadBytes();
 };
+
+LeadBytes ShiftJisLeadBytes() {
+    LeadBytes lead;
+    for (unsigned byte = 0x81; byte <= 0x9F; ++byte) lead.set(byte);
+    for (unsigned byte = 0xE0; byte <= 0xFC; ++byte) lead.set(byte);
+    return lead;
+}
 
 class RunDirectorySplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(RunDirectorySplit, TakesThePartBeforeTheLastBackslash) {
-    EXPECT_EQ(RunDirectoryOf(GetParam().path), GetParam().runDirectory);
+    EXPECT_EQ(RunDirectoryOf(GetParam().path, GetParam().leadBytes), GetParam().runDirectory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunDirectorySplit,
-                         ::testing::Values(SplitCase{"C:\\x.exe", "C:"},
-                                           SplitCase{"C:\\Tools\\app.exe", "C:\\Tools"},
-                                           SplitCase{"Z:\\opt\\d\\dorvane", "Z:\\opt\\d"},
-                                           SplitCase{"dorvane", ""}, SplitCase{"", ""},
-                                           SplitCase{"Z:\\\x95\x5C\\app", "Z:\\\x95\x5C"},
-                                           SplitCase{"Z:\\d\\\x95\x5C", "Z:\\d"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunDirectorySplit,
+    ::testing::Values(SplitCase{"C:\\x.exe", "C:"}, SplitCase{"C:\\Tools\\app.exe", "C:\\Tools"},
+                      SplitCase{"Z:\\opt\\d\\dorvane", "Z:\\opt\\d"}, SplitCase{"dorvane", ""},
+                      SplitCase{"", ""}, SplitCase{"Z:\\\x95\x5C\\app", "Z:\\\x95\x5C"},
+                      SplitCase{"Z:\\d\\\x95\x5C", "Z:\\d"},
+                      SplitCase{"C:\\Caf\xE9\\app.exe", "C:", GbkLeadBytes()},
+                      SplitCase{"C:\\Caf\xE9\\app.exe", "C:\\Caf\xE9", {}},
+                      SplitCase{"C:\\\xE9\x5C\\app.exe", "C:\\\xE9\x5C", ShiftJisLeadBytes()},
+                      SplitCase{"C:\\\xA0\\app.exe", "C:\\\xA0", ShiftJisLeadBytes()}));
+
+// Catches a path the system's code page cannot spell taken for an empty run
+// directory (the library then written to the drive's root and loaded from
+// there), and a split that ignores the platform's own lead bytes.
+TEST(StartSequence, TheRunDirectoryFollowsTheSystemsCodePage) {
+    Harness unnamed;
+    unnamed.platform.executablePath = std::nullopt;
+    unnamed.platform.loadable[SkinLibraryFileName] = true;
+    EXPECT_EQ(unnamed.application.StartSequence(), 0);
+    for (const std::string& call : unnamed.platform.calls) {
+        EXPECT_EQ(call.rfind("SetCurrentDirectory", 0), std::string::npos) << call;
+        if (call.rfind("CreateAlways ", 0) == 0) {
+            EXPECT_EQ(call, "CreateAlways " + std::string(SkinFilePath));
+        }
+        if (call.rfind("Load ", 0) == 0) {
+            EXPECT_EQ(call, "Load " + std::string(SkinLibraryFileName));
+        }
+    }
+    EXPECT_EQ(unnamed.platform.files.size(), 1u) << "only the skin file";
+
+    Harness western;
+    western.platform.executablePath = "C:\\Users\\x\\Caf\xE9\\app.exe";
+    western.platform.pathLeadBytes = {};
+    western.platform.loadable["C:\\Users\\x\\Caf\xE9\\SkinH_EL.dll"] = true;
+    EXPECT_EQ(western.application.StartSequence(), 0);
+    EXPECT_TRUE(western.platform.files.count("C:\\Users\\x\\Caf\xE9\\SkinH_EL.dll"));
+}
 
 // Would catch: the library written elsewhere than the run directory, a
 // doubled or missing backslash at a drive root or without a folder.

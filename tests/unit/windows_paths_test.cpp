@@ -3,6 +3,8 @@
 #include "platform/posix/windows_paths.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -75,6 +77,34 @@ TEST_F(WindowsPathsTest, DriveCFolderIsPreparedUnderTheDataHome) {
     EXPECT_EQ(DriveCFolder(), home + "/.local/share/dorvane/drive_c");
     EXPECT_TRUE(fs::is_directory(home + "/.local/share/dorvane/drive_c/WINDOWS/system32/drivers"));
     setenv("HOME", savedHome.c_str(), 1);
+}
+
+// Catches a drive C: made in a shared folder (/tmp) for a user who has no
+// home: another user could prepare it there. Without XDG_DATA_HOME, HOME
+// and a passwd entry there is no drive C: at all. A user without a passwd
+// entry needs root to become; left out otherwise.
+TEST_F(WindowsPathsTest, NoHomeMeansNoDriveC) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user without a passwd entry";
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("HOME");
+        const bool none = ::setgid(54321) == 0 && ::setuid(54321) == 0 &&
+                          ::getpwuid(54321) == nullptr && !DriveCFolder() &&
+                          !ToPosix("C:\\WINDOWS\\system32\\drivers\\kiss.she") &&
+                          ToPosix("Z:\\tmp") == std::optional<std::string>("/tmp");
+        (void)!::write(answer[1], none ? "y" : "n", 1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char result = 'n';
+    EXPECT_EQ(::read(answer[0], &result, 1), 1);
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(result, 'y');
 }
 
 // Catches a wrong drive mapping, a lost or doubled separator, case-sensitive

@@ -5,7 +5,10 @@
 
 The installer must be an NSIS installer of FORMAT (pe32 or pe32+), in the GUI
 subsystem, asking to run elevated (it writes Program Files and HKLM), with
-version information naming VERSION; its size is printed. The zip must hold
+version information naming VERSION, importing only Windows' known DLLs
+(cmake/known_dlls.txt) and COMCTL32, which its manifest takes from the
+system's side-by-side store, never from the installer's folder; its size is
+printed. The zip must hold
 the program alone, as built. Exits 1 on a fault."""
 import os
 import struct
@@ -13,7 +16,9 @@ import sys
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_program_file import resources  # noqa: E402
+from check_program_file import imports, known_dlls, resources  # noqa: E402
+
+COMMON_CONTROLS = b'name="Microsoft.Windows.Common-Controls"'
 
 MACHINES = {"pe32": (0x10B, 0x14C), "pe32+": (0x20B, 0x8664)}
 
@@ -51,6 +56,14 @@ def installer_faults(path, wanted, version):
     manifests = list(tree.get(24, {}).values())
     if len(manifests) != 1 or b'level="requireAdministrator"' not in manifests[0]:
         faults.append("no single manifest asking for requireAdministrator")
+    known = known_dlls()
+    for name in imports(pe):
+        base = name.upper().removesuffix(".DLL")
+        if base in known:
+            continue
+        if base == "COMCTL32" and len(manifests) == 1 and COMMON_CONTROLS in manifests[0]:
+            continue
+        faults.append(f"imports {name}, which is not one of Windows' known DLLs")
     versions = list(tree.get(16, {}).values())
     found = string_value(versions[0], "ProductVersion") if len(versions) == 1 else None
     if found != version:

@@ -10,21 +10,26 @@ information and a manifest that asks for no elevation and declares the
 program aware of each monitor's dpi (per-monitor v2, falling back to the
 first per-monitor version, and to the system's dpi before Windows 10).
 Exits 1 on a fault."""
+import os
 import struct
 import sys
 
+KNOWN_DLLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "known_dlls.txt")
 
-def resources(pe):
-    """{type id: {name id: bytes}} of the PE image's resource tree, and its subsystem"""
+
+def known_dlls():
+    """the names of cmake/known_dlls.txt, upper case"""
+    with open(KNOWN_DLLS) as table:
+        return {line.strip().upper() for line in table if line.strip() and not line.startswith("#")}
+
+
+def sections_of(pe):
+    """the optional header's offset, its size, and RVA -> file offset"""
     header = struct.unpack_from("<I", pe, 0x3C)[0]
     if pe[header:header + 4] != b"PE\0\0":
         raise SystemExit("not a PE image")
     sections, optional_size = struct.unpack_from("<H12xH", pe, header + 6)
     optional = header + 24
-    magic, = struct.unpack_from("<H", pe, optional)
-    subsystem, = struct.unpack_from("<H", pe, optional + 68)
-    directories = optional + (96 if magic == 0x10B else 112)
-    resource_rva, _ = struct.unpack_from("<II", pe, directories + 2 * 8)
     table = optional + optional_size
     spans = []
     for i in range(sections):
@@ -36,6 +41,37 @@ def resources(pe):
             if start <= rva < start + size:
                 return raw + rva - start
         raise SystemExit(f"RVA {rva:#x} outside the sections")
+
+    return optional, offset
+
+
+def directory_entry(pe, optional, index):
+    """(RVA, size) of data directory INDEX"""
+    magic, = struct.unpack_from("<H", pe, optional)
+    directories = optional + (96 if magic == 0x10B else 112)
+    return struct.unpack_from("<II", pe, directories + index * 8)
+
+
+def imports(pe):
+    """the names of the DLLs the PE image imports, as it spells them"""
+    optional, offset = sections_of(pe)
+    rva, _ = directory_entry(pe, optional, 1)
+    names = []
+    at = offset(rva)
+    while True:
+        name_rva = struct.unpack_from("<I", pe, at + 12)[0]
+        if name_rva == 0:
+            return names
+        start = offset(name_rva)
+        names.append(pe[start:pe.index(b"\0", start)].decode("ascii"))
+        at += 20
+
+
+def resources(pe):
+    """{type id: {name id: bytes}} of the PE image's resource tree, and its subsystem"""
+    optional, offset = sections_of(pe)
+    subsystem, = struct.unpack_from("<H", pe, optional + 68)
+    resource_rva, _ = directory_entry(pe, optional, 2)
 
     base = offset(resource_rva)
 

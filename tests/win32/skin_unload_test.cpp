@@ -143,7 +143,7 @@ void PaintEverything() {
 class TestProcess : public Win32Process {
   public:
     explicit TestProcess(std::string executable) : executable_(std::move(executable)) {}
-    std::string ExecutablePath() override { return executable_; }
+    std::optional<std::string> ExecutablePath() override { return executable_; }
     [[noreturn]] void ExitProcess(int code) override {
         if (code != -1) Problem("the fatal stop ended with " + std::to_string(code));
         if (librariesFreed != 1) Problem(std::to_string(librariesFreed) + " libraries freed");

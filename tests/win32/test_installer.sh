@@ -6,18 +6,21 @@
 # programs, and the skin file in the system's drivers folder; the installed program starts, rewriting its library, and closes on
 # Esc with status 0; run again where it may not write into its folder, it
 # still starts on the installed library, which stays as it was; a silent
-# uninstall leaves none of it behind.
-#   test_installer.sh ARCH SETUP.exe PROGRAM.exe LIBRARY.dll
+# uninstall leaves none of it behind. The install folder and its files let
+# no one but the system and administrators change them, in Program Files and
+# outside it (/D=C:\Apps\Dorvane).
+#   test_installer.sh ARCH SETUP.exe PROGRAM.exe LIBRARY.dll FOLDER_SECURITY.exe
 # ARCH is the Wine architecture (win32, or win64 for the PE32+ test build);
-# PROGRAM and LIBRARY are the built files the installer must carry.
+# PROGRAM and LIBRARY are the built files the installer must carry;
+# FOLDER_SECURITY prints a path's access list (tests/win32/folder_security.cpp).
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(cd "$HERE/../.." && pwd)
 source "$REPO/tests/lib/harness.sh"
 source "$REPO/tests/wine/prefix.sh"
-arch=${1:?usage: $0 ARCH SETUP.exe PROGRAM.exe LIBRARY.dll}
-setup=$(realpath "${2:?}") program=${3:?} library=${4:?}
-for file in "$setup" "$program" "$library"; do
+arch=${1:?usage: $0 ARCH SETUP.exe PROGRAM.exe LIBRARY.dll FOLDER_SECURITY.exe}
+setup=$(realpath "${2:?}") program=${3:?} library=${4:?} security=${5:?}
+for file in "$setup" "$program" "$library" "$security"; do
   [ -f "$file" ] || {
     echo "no file at $file" >&2
     exit 2
@@ -29,16 +32,14 @@ version=${version#dorvane-}
 
 WORK=$(mktemp -d /tmp/dorvane-installer.XXXXXX)
 PIDS=()
-frozen=()  # files made immutable for a run as root; cleanup thaws them
-cleanup() {
-  local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+frozen=()  # files made immutable for a run as root; thawed at the end
+# before the harness's cleanup: what it cannot know of, the frozen files and
+# the prefix's Wine, which would keep WORK's prefix busy
+thaw_and_end_wine() {
   if ((${#frozen[@]})); then chattr -i "${frozen[@]}" 2>/dev/null || true; fi
   [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
-trap cleanup EXIT
+trap 'thaw_and_end_wine; cleanup' EXIT
 
 # elapsed START: the time since START (microseconds, as EPOCHREALTIME gives it)
 elapsed() { echo $(((${EPOCHREALTIME//[!0-9]/} - $1) / 1000)) ms; }
@@ -51,6 +52,49 @@ echo "fresh prefix: $(elapsed "$started")"
 export WINEDLLOVERRIDES=winemenubuilder.exe=d http_proxy=http://127.0.0.1:9
 unset no_proxy NO_PROXY
 start_xvfb
+# Wine keeps no inherited access lists (Debian's keeps none beyond the Unix
+# mode), so a folder it makes takes its permissions from the umask. Under
+# umask 000 a new folder is one every user may change, as a folder made
+# outside Program Files is on Windows, where it inherits the drive's
+# "Authenticated Users: Modify": what the installer must set right.
+umask 000
+
+# others_who_may_change WINDOWS_PATH: the accounts, besides the system,
+# administrators and the owner, whose entries in the path's access list let
+# them write, delete or re-permit it; nothing when there are none
+others_who_may_change() {
+  local sddl
+  sddl=$(dorvane_wine "$security" "$1" 2>/dev/null | tr -d '\r') || fail "cannot read who may change $1"
+  echo "$1: $sddl" >>"$WORK/permissions.txt"
+  python3 - "$sddl" <<'PY'
+import re, sys
+sddl = sys.argv[1]
+owner = re.match(r"O:(.*?)(?=[DGS]:|$)", sddl).group(1)
+codes = {"FA": 0x1F01FF, "FR": 0x120089, "FW": 0x120116, "FX": 0x1200A0, "GA": 0x10000000,
+         "GR": 0x80000000, "GW": 0x40000000, "GX": 0x20000000, "SD": 0x10000, "RC": 0x20000,
+         "WD": 0x40000, "WO": 0x80000}
+# write data, append, write extended attributes, delete a child, write
+# attributes, delete, write the access list, take ownership, generic write, all
+changing = 0x2 | 0x4 | 0x10 | 0x40 | 0x100 | 0x10000 | 0x40000 | 0x80000 | 0x40000000 | 0x10000000
+trusted = {"SY", "S-1-5-18", "BA", "S-1-5-32-544", owner}
+for kind, _, rights, sid in re.findall(r"\((A|D);([^;]*);([^;]*);[^;]*;[^;]*;([^)]*)\)", sddl):
+    mask = int(rights, 16) if rights.startswith("0x") else sum(codes.get(rights[i:i + 2], 0) for i in range(0, len(rights), 2))
+    if kind == "A" and sid not in trusted and mask & changing:
+        print(f"{sid}:{rights}")
+PY
+}
+
+# check_permissions WINDOWS_FOLDER: the folder and the files the installer put there
+check_permissions() {
+  local path others
+  for path in "$1" "$1\dorvane.exe" "$1\SkinH_EL.dll" "$1\uninst.exe"; do
+    others=$(others_who_may_change "$path")
+    [ -z "$others" ] || fail "$path may be changed by $others ($(tail -n 1 "$WORK/permissions.txt"))"
+  done
+  echo "permissions of $1: only the system, administrators and the owner may change it and its files"
+  sed "s/^/  /" "$WORK/permissions.txt"
+  : >"$WORK/permissions.txt"
+}
 
 # reg_value NAME: the uninstall entry's value NAME as reg.exe prints it
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvane'
@@ -114,6 +158,7 @@ bytes=$(cat "$folder"/* | wc -c)
 ((kib * 1024 > bytes - 3 * 1024 && kib * 1024 < bytes + 3 * 1024)) ||
   fail "EstimatedSize $kib KiB for $bytes bytes of files"
 echo "installed into $location: $listing($bytes bytes; EstimatedSize $kib KiB)"
+check_permissions "$location"
 # the skin file where the program reads it, for users who may not write there
 skin_file=$WINEPREFIX/drive_c/windows/system32/drivers/kiss.she
 cmp -s "$skin_file" "$REPO_DIR/assets/kiss.she" || fail "no skin file as carried at ${skin_file#"$WINEPREFIX/"}"
@@ -202,6 +247,16 @@ echo "silent uninstall: $(elapsed "$started")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
 [ ! -e "$skin_file" ] || fail "the skin file is left behind"
 read_entry && fail "the uninstall entry is left behind"
+
+# -- outside Program Files: the folder's permissions are the installer's own
+elsewhere='C:\Apps\Dorvane'
+dorvane_wine "$setup" /S "/D=$elsewhere" || fail "the silent install into $elsewhere ended with status $?"
+folder=$(realpath -e "$(dorvane_wine winepath -u "$elsewhere" 2>/dev/null)") || fail "nothing installed into $elsewhere"
+check_permissions "$elsewhere"
+dorvane_wine "$folder/uninst.exe" /S || fail "the silent uninstall from $elsewhere ended with status $?"
+wait_until 120 test ! -e "$folder/uninst.exe" || fail "the uninstaller did not remove itself from $elsewhere"
+/usr/lib/wine/wineserver -w
+[ ! -e "$folder" ] || fail "left behind in $elsewhere: $(ls -A "$folder" | tr '\n' ' ')"
 if [ -n "$skipped" ]; then
   echo "SKIPPED $skipped"
   exit 77

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -256,6 +257,63 @@ INSTANTIATE_TEST_SUITE_P(
         BindingCase{"SearchedWithoutTheFunction", Copy::None, Copy::WithoutExport, true, false},
         BindingCase{"NowhereToBeHad", Copy::None, Copy::None, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The program turns the safe search on, so LoadLibrary by a bare name looks
+// in the system folder alone; the skin engine's bare name must still be
+// looked for where the standard search looks. Catches a bare name left to
+// LoadLibrary, and a standard order walked in part. The fixture's own check:
+// LoadLibrary itself no longer finds the library in the current folder.
+TEST(Win32LibrarySearch, TheBareNameKeepsTheStandardSearchUnderTheSafeOne) {
+    UseSafeLibrarySearch();
+    const std::string probe = "dorvane_search_probe.dll";
+    const std::string source = FolderOfThisProgram() + "\\dorvane_test_skin_export.dll";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void(const std::string&folder)> put, takeAway;  // the folder it is in
+    };
+    char oldFolder[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, oldFolder);
+    std::string oldPath(32767, '\0');
+    oldPath.resize(GetEnvironmentVariableA("PATH", oldPath.data(), 32767));
+    const std::vector<Case> cases = {
+        {"the program's folder", "dorvane_test_skin_export.dll", [](const std::string&) {},
+         [](const std::string&) {}},
+        {"the folder SetDllDirectory named", probe,
+         [](const std::string& folder) { SetDllDirectoryA(folder.c_str()); },
+         [](const std::string&) { SetDllDirectoryA(nullptr); }},
+        {"the current folder", probe,
+         [](const std::string& folder) { SetCurrentDirectoryA(folder.c_str()); },
+         [&](const std::string&) { SetCurrentDirectoryA(oldFolder); }},
+        {"a folder on PATH", probe,
+         [&](const std::string& folder) {
+             SetEnvironmentVariableA("PATH", (oldPath + ";" + folder).c_str());
+         },
+         [&](const std::string&) { SetEnvironmentVariableA("PATH", oldPath.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::string copy = folder.File(probe);
+        ASSERT_TRUE(CopyFileA(source.c_str(), copy.c_str(), FALSE));
+        c.put(folder.Path());
+        if (c.name == probe && std::string(c.what) == "the current folder") {
+            HMODULE plain = LoadLibraryA(probe.c_str());
+            EXPECT_EQ(plain, nullptr) << "the safe search is not on";
+            if (plain) FreeLibrary(plain);
+        }
+        Win32LibraryLoader libraries;
+        LibraryHandle library = libraries.Load(c.name);
+        c.takeAway(folder.Path());
+        ASSERT_NE(library, nullptr);
+        EXPECT_NE(libraries.Symbol(library, "SkinH_AttachEx"), nullptr);
+        char loaded[MAX_PATH];
+        GetModuleFileNameA(static_cast<HMODULE>(library), loaded, MAX_PATH);
+        const std::string wanted = c.name == probe ? copy : FolderOfThisProgram() + "\\" + c.name;
+        EXPECT_EQ(lstrcmpiA(loaded, wanted.c_str()), 0) << loaded;
+        libraries.Unload(library);
+    }
+}
 
 }  // namespace
 }  // namespace dorvane

@@ -4,7 +4,9 @@
 #   dorvane_wine_env PREFIX [ARCH]   export WINEPREFIX, WINEARCH (win32, the
 #                                    default, or win64), WINEDEBUG=-all and
 #                                    LANG=zh_CN.UTF-8 (ANSI code page 936:
-#                                    GBK); set DORVANE_WINE to the loader
+#                                    GBK), or DORVANE_WINE_LANG where set
+#                                    (C.UTF-8: code page 1252); set
+#                                    DORVANE_WINE to the loader
 #   dorvane_wine ARGUMENTS...        run that loader: dorvane_wine prog.exe ...
 #   dorvane_wine_keep_server SECONDS keep the prefix's Wine running between runs
 #   dorvane_wine_prefix PREFIX [ARCH]  dorvane_wine_env, and make the prefix
@@ -31,7 +33,7 @@ dorvane_wine_env() {
   DORVANE_WINE=$(dorvane_wine_loader "$arch") || return 1
   # Wine takes only an absolute prefix
   export WINEPREFIX=$(realpath -m "$1") WINEARCH=$arch WINEDEBUG=-all
-  export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+  export LANG=${DORVANE_WINE_LANG:-zh_CN.UTF-8} LC_ALL=${DORVANE_WINE_LANG:-zh_CN.UTF-8}
   # the programs Wine itself starts use the same loader
   export WINELOADER=$DORVANE_WINE
 }

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/posix/gbk.h"
@@ -41,14 +43,32 @@ bool Trustworthy(int fd) {
     return info.st_uid == ::geteuid() || info.st_uid == 0;
 }
 
-// Shared, and waited for: a writer holds its exclusive lock only while it
-// writes the file, and the loader must not map a half-written library.
+// How long a load waits for someone else's exclusive lock on the file. A
+// copy of the program holds one only while it puts a new file in place, a
+// matter of milliseconds; anyone may take one on a file they can read, so
+// the wait must end: a lock kept longer makes the load from there fail, and
+// the start goes on as after any failed load.
+constexpr auto LockWait = std::chrono::seconds(1);
+constexpr auto LockRetry = std::chrono::milliseconds(10);
+
+// Shared, and waited for a moment: see LockWait.
 bool LockShared(int fd) {
-    int result;
-    do {
-        result = ::flock(fd, LOCK_SH);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
+    const auto until = std::chrono::steady_clock::now() + LockWait;
+    for (;;) {
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(LockRetry);
+    }
+}
+
+// Whether the name still leads to the file: a writer that held its lock
+// while this load waited has replaced it by then (posix_file_system.cpp).
+bool StillNamed(int fd, const char* path) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::stat(path, &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // A library cut short (a write that met a full disk) maps all the same, and
@@ -77,16 +97,27 @@ bool SegmentsInsideFile(int fd) {
     return true;
 }
 
-// Opened, checked and locked; -1 when the file may not be loaded. The
-// segments are checked under the lock, once no writer is busy with the file.
+// Opened, checked and locked; -1 when the file may not be loaded. The lock
+// is kept for as long as the library is loaded, so no copy of the program
+// replaces the file meanwhile. A file replaced while the lock was waited for
+// is let go and the new one taken, a few times at most.
 int OpenTrusted(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (!Trustworthy(fd) || !LockShared(fd) || !SegmentsInsideFile(fd)) {
+    constexpr int Attempts = 3;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (!Trustworthy(fd) || !LockShared(fd)) {
+            ::close(fd);
+            return -1;
+        }
+        if (StillNamed(fd, path)) {
+            if (SegmentsInsideFile(fd)) return fd;
+            ::close(fd);
+            return -1;
+        }
         ::close(fd);
-        return -1;
     }
-    return fd;
+    return -1;
 }
 
 // The path is mapped from the descriptor that was checked and locked, so a

@@ -1,7 +1,9 @@
 // LibraryLoader on this machine: dlopen, dlsym, dlclose. Provides: loading by
 // a Windows-style path (mapped by dorvane::paths) or by a bare name through
 // the dynamic loader's own search; refusing files that another user could
-// have replaced; a shared flock on the file for as long as it is loaded.
+// have replaced; a shared flock on the file for as long as it is loaded
+// (which keeps every copy of the program from replacing it), waited for a
+// second at most.
 // Does not provide: the Windows search order, unloading on the loader's
 // destruction (handles stay valid until Unload).
 #pragma once

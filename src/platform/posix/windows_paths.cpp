@@ -28,7 +28,10 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-std::string HomeFolder() {
+// None without HOME and without a passwd entry: then the user has no folder
+// of their own to keep drive C: in, and a shared one such as /tmp is where
+// another user could prepare it.
+std::optional<std::string> HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
         return home;
     }
@@ -39,15 +42,17 @@ std::string HomeFolder() {
         found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
         return found->pw_dir;
     }
-    return "/tmp";
+    return std::nullopt;
 }
 
 // The XDG rules: an unset, empty or relative XDG_DATA_HOME means ~/.local/share.
-std::string DataHome() {
+std::optional<std::string> DataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return WithoutTrailingSlashes(xdg);
     }
-    return WithoutTrailingSlashes(HomeFolder()) + "/.local/share";
+    const std::optional<std::string> home = HomeFolder();
+    if (!home) return std::nullopt;
+    return WithoutTrailingSlashes(*home) + "/.local/share";
 }
 
 void MakeFolderChain(const std::string& path) {
@@ -65,11 +70,14 @@ bool IsAtOrUnder(std::string_view path, std::string_view folder) {
            (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-// The C: folder as spelt and as the kernel resolves it (a symlinked /tmp).
+// The C: folder as spelt and as the kernel resolves it (a symlinked /tmp);
+// none when there is no drive C:.
 std::vector<std::string> DriveCSpellings() {
-    std::vector<std::string> spellings{DriveCFolder()};
+    const std::optional<std::string> folder = DriveCFolder();
+    if (!folder) return {};
+    std::vector<std::string> spellings{*folder};
     char resolved[PATH_MAX];
-    if (realpath(spellings.front().c_str(), resolved) != nullptr && spellings.front() != resolved) {
+    if (realpath(folder->c_str(), resolved) != nullptr && *folder != resolved) {
         spellings.emplace_back(resolved);
     }
     return spellings;
@@ -88,8 +96,10 @@ char CurrentDrive() {
     return 'Z';
 }
 
-std::string DriveRoot(char drive) {
-    return drive == 'C' ? DriveCFolder() : std::string();
+// Z: is the root, "" before a path's leading slash; none for a missing C:.
+std::optional<std::string> DriveRoot(char drive) {
+    if (drive == 'C') return DriveCFolder();
+    return std::string();
 }
 
 std::string CollapseSlashes(std::string_view path) {
@@ -105,8 +115,10 @@ std::string CollapseSlashes(std::string_view path) {
 
 }  // namespace
 
-std::string DriveCFolder() {
-    std::string folder = DataHome() + std::string(DriveCUnderDataHome);
+std::optional<std::string> DriveCFolder() {
+    const std::optional<std::string> dataHome = DataHome();
+    if (!dataHome) return std::nullopt;
+    std::string folder = *dataHome + std::string(DriveCUnderDataHome);
     MakeFolderChain(folder);
     for (std::string_view sub : FoldersWindowsHas) {
         mkdir((folder + std::string(sub)).c_str(), 0700);
@@ -153,7 +165,9 @@ std::optional<std::string> ToPosix(std::string_view windowsGbkPath) {
         }
         path = "/" + path;
     }
-    return CollapseSlashes(DriveRoot(drive == 0 ? CurrentDrive() : drive) + path);
+    const std::optional<std::string> root = DriveRoot(drive == 0 ? CurrentDrive() : drive);
+    if (!root) return std::nullopt;
+    return CollapseSlashes(*root + path);
 }
 
 std::optional<std::string> ToWindows(std::string_view posixUtf8Path) {

@@ -13,8 +13,10 @@ namespace dorvane::paths {
 
 // The folder that stands for drive C:, under the XDG data home
 // ($XDG_DATA_HOME or ~/.local/share, then dorvane/drive_c). Created on first
-// use with WINDOWS\system32\drivers inside, as Windows always has it.
-std::string DriveCFolder();
+// use with WINDOWS\system32\drivers inside, as Windows always has it. None
+// when the user has no data home (no XDG_DATA_HOME, no HOME, no passwd
+// entry): then there is no drive C:.
+std::optional<std::string> DriveCFolder();
 
 // A Windows-style GBK path to a UTF-8 POSIX path; none when it names a drive
 // that does not exist here or is not valid GBK. Backslashes and slashes both

@@ -20,10 +20,11 @@ void QtProcess::ShutdownComponent() {
     ShutdownWebEngine();
 }
 
-std::string QtProcess::ExecutablePath() {
+// none when the path has no GBK spelling (or no link to read)
+std::optional<std::string> QtProcess::ExecutablePath() {
     const auto target = LinkTarget("/proc/self/exe");
-    if (!target) return {};
-    return paths::ToWindows(*target).value_or(std::string{});
+    if (!target) return std::nullopt;
+    return paths::ToWindows(*target);
 }
 
 bool QtProcess::SetWorkingDirectory(std::string_view windowsPath) {

@@ -18,7 +18,7 @@ class QtProcess : public ProcessPlatform {
     void InitialiseComponent() override;
     void ShutdownComponent() override;
     // empty when the path cannot be read or has no GBK form
-    std::string ExecutablePath() override;
+    std::optional<std::string> ExecutablePath() override;
     bool SetWorkingDirectory(std::string_view windowsPath) override;
     void ShowErrorBox(std::string_view gbkText) override;
     // stdio is flushed, nothing else runs: no destructors, no atexit handlers

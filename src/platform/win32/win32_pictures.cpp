@@ -119,7 +119,8 @@ void BlendImage(HDC dc, int x, int y, const Image& image) {
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, x, y, image.width, image.height, memory, 0, 0, image.width, image.height, blend);
+    GdiAlphaBlend(dc, x, y, image.width, image.height, memory, 0, 0, image.width, image.height,
+                  blend);
     SelectObject(memory, old);
     DeleteDC(memory);
     DeleteObject(bitmap);

@@ -3,7 +3,7 @@
 // and PickIconImage, scaled smoothly when it is another size, made by
 // CreateIconIndirect); a plain Image drawn into a DC stretched
 // (StretchDIBits, halftone), stretched once and kept at the drawn size (the
-// thumbnails' scaling), drawn as it is, or alpha-blended (AlphaBlend of a
+// thumbnails' scaling), drawn as it is, or alpha-blended (GdiAlphaBlend of a
 // premultiplied 32-bit DIB section, for pictures with transparent pixels).
 // Does not provide: decoding of any file format (the shared readers in
 // pictures/), animation.
