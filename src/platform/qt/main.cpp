@@ -12,7 +12,6 @@
 #include "platform/posix/posix_library_loader.h"
 #include "platform/qt/qt_process.h"
 #include "platform/qt/qt_window.h"
-#include "platform/qt/start_warm_up.h"
 #include "platform/qt/web_engine.h"
 
 namespace {
@@ -40,9 +39,6 @@ int main(int, char** argv) {
     // the X11 WM_CLASS and the Wayland app id: task bars group the window with its desktop entry
     QApplication::setApplicationName(QStringLiteral(DORVANE_WM_CLASS));
     QApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
-    // alongside the web engine's start, which the window waits for anyway
-    const dorvane::StartWarmUp warmUp;
-
     dorvane::QtProcess process;
     dorvane::PosixFileSystem files;
     dorvane::QtWindow window;

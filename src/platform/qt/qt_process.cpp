@@ -13,7 +13,11 @@
 namespace dorvane {
 
 void QtProcess::InitialiseComponent() {
+    // The engine's bring-up adds to the process's environment (glibc may move
+    // the whole table), so no other thread of ours may read it meanwhile: the
+    // warm-up starts only once the bring-up is done.
     InitialiseWebEngine();
+    if (!warmUp_) warmUp_.emplace();
 }
 
 void QtProcess::ShutdownComponent() {

@@ -1,5 +1,7 @@
 // Start-up work that the main thread would otherwise wait for, begun on a
-// thread of its own while the web engine starts. Provides, in the order the
+// thread of its own once the web engine's shared state exists (QtProcess),
+// while the window and its views are made. Not before: that bring-up sets
+// environment variables, and every library here reads the environment. Provides, in the order the
 // start needs them: the GBK converters (the file system's and Qt's, whose
 // tables are loaded on first use), Qt's font database (the system's font list
 // and the fallback fonts for Chinese text), the image format plugins (the

@@ -11,7 +11,7 @@
 #include "platform/win32/win32_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    dorvane::UseSafeLibrarySearch();  // before anything loads a library by name
+    dorvane::UseSafeLibrarySearch();   // before anything loads a library by name
     dorvane::TurnOnHostProtections();  // before the first pane exists
     dorvane::Win32Process process;
     dorvane::Win32FileSystem files;
