@@ -6,13 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace dorvane {
 namespace {
 
+// urlmon's answer, from the system folder's urlmon as the program takes it:
+// linked, the test program would import a DLL that is not a known one
 bool OnForProcess(INTERNETFEATURELIST feature) {
-    return CoInternetIsFeatureEnabled(feature, GET_FEATURE_FROM_PROCESS) == S_OK;
+    using IsFeatureEnabled = HRESULT(WINAPI*)(INTERNETFEATURELIST, DWORD);
+    static const IsFeatureEnabled isEnabled = [] {
+        char folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+        const HMODULE urlmon = LoadLibraryA((std::string(folder, length) + "\\urlmon.dll").c_str());
+        return urlmon ? reinterpret_cast<IsFeatureEnabled>(reinterpret_cast<void*>(
+                            GetProcAddress(urlmon, "CoInternetIsFeatureEnabled")))
+                      : nullptr;
+    }();
+    return isEnabled != nullptr && isEnabled(feature, GET_FEATURE_FROM_PROCESS) == S_OK;
 }
 
 // Off for a host until the start turns them on, then each one on. Catches a
