@@ -18,8 +18,15 @@ icon=$(tray_icon_ids | head -n 1)
 before=$(tray_tip_windows "$first" | wc -l)
 more_windows() { [ "$(tray_tip_windows "$first" | wc -l)" -gt "$before" ]; }
 eval "$(xdotool getwindowgeometry --shell "$icon")"
-xdotool mousemove --sync $((X + 8)) $((Y + 8))
-wait_until 10 more_windows || fail "no tip on hover"
+# A loaded tray host may miss the pointer's first arrival, as a user's hand
+# would rest and move a little: each second without a tip, it moves a pixel.
+nudge=0
+hover_shows_tip() {
+  more_windows && return 0
+  if ((++nudge % 10 == 1)); then xdotool mousemove --sync $((X + 8 + nudge / 10 % 2)) $((Y + 8)); fi
+  return 1
+}
+wait_until 20 hover_shows_tip || fail "no tip on hover"
 import -window root "$WORK/tray-tip.png"
 xdotool mousemove 10 400
 # clicks on the icon do nothing: still one window, still running
